@@ -1,0 +1,28 @@
+# Installs the Debian packages named in "$@" that are missing; silent when none is.
+# Sourced by the run and test scripts.
+velqorn_install_packages() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing Debian packages: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq &&
+        "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# What every build needs: compiler, CMake, Qt Widgets, the help compiler, the CJK font.
+VELQORN_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
+    libbenchmark-dev fp-utils fonts-noto-cjk)
+
+# Configures and builds into the folder $1 (out of tree) with the CMake options that follow.
+velqorn_build() {
+    local dir=$1
+    shift
+    cmake -S "$VELQORN_SOURCE" -B "$dir" -G Ninja -Wno-dev "$@" >/dev/null &&
+        cmake --build "$dir"
+}
