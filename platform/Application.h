@@ -1,0 +1,71 @@
+#pragma once
+// The application object: the title, the windows it creates and owns for the whole run,
+// the message loop, and the error box through which every failed command is reported.
+
+#include <QObject>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+class TApplication : public QObject {
+    Q_OBJECT
+public:
+    // Needs a QApplication.
+    TApplication();
+    ~TApplication() override;
+
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title);
+
+    // Creates a window of type Form, stores it in reference and keeps it until the
+    // application ends, when reference is set back to nullptr. The first window created
+    // becomes the main window.
+    template <typename Form> void CreateForm(Form*& reference) {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        Adopt(std::move(form), [&reference] { reference = nullptr; });
+    }
+    const std::vector<QWidget*>& Forms() const { return formsInOrder_; }
+    QWidget* MainForm() const { return formsInOrder_.empty() ? nullptr : formsInOrder_.front(); }
+
+    // Shows the main window maximized and processes messages until it is closed.
+    void Run();
+
+    // The error box: the message by the full-stop rule, the title as caption, the stop
+    // icon and one OK button, owned by the active window.
+    void ShowException(const std::exception& error);
+    void ShowException(const QString& message);
+
+    // A message box of the program's own, owned by the active window.
+    void MessageBox(const QString& text, const QString& caption, int flags);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct OwnedForm {
+        std::unique_ptr<QWidget> form;
+        std::function<void()> forgetReference;
+    };
+    void Adopt(std::unique_ptr<QWidget> form, std::function<void()> forgetReference);
+
+    QString title_;
+    std::vector<OwnedForm> forms_;
+    std::vector<QWidget*> formsInOrder_;
+};
+
+// The one application object of the run (nullptr before start-up).
+extern TApplication* Application;
+
+// Message box flags for TApplication::MessageBox: one OK button and one icon.
+enum MessageBoxFlags {
+    MB_OK = 0x00,
+    MB_ICONERROR = 0x10,
+    MB_ICONWARNING = 0x30,
+    MB_ICONINFORMATION = 0x40,
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The one route of errors. A command handler runs inside RunCommand, which catches
+// whatever it throws (no exception may cross Qt's event loop) and shows it in the
+// application's error box; after a floating-point fault the arithmetic environment is
+// set again first. The window stays open and keeps every typed text.
+
+#include <QObject>
+
+#include <functional>
+
+void RunCommand(const std::function<void()>& handler) noexcept;
+
+// Connects signal of sender to the handler of form, run through RunCommand.
+template <typename Sender, typename Signal, typename Form>
+QMetaObject::Connection ConnectCommand(Sender* sender, Signal signal, Form* form,
+                                       void (Form::*handler)()) {
+    return QObject::connect(sender, signal, form,
+                            [form, handler] { RunCommand([form, handler] { (form->*handler)(); }); });
+}

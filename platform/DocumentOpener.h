@@ -1,0 +1,14 @@
+#pragma once
+// Opens a document with the desktop's default application for its type. The path is
+// handed over as a file URL, never through a shell command line, so nothing in the path
+// is ever run. Tests replace the opener to see what would be opened.
+
+#include <QString>
+
+#include <functional>
+
+using DocumentOpener = std::function<void(const QString& path)>;
+
+void OpenDocument(const QString& path);
+// Replaces the opener; an empty function restores the desktop's.
+void SetDocumentOpener(DocumentOpener opener);

@@ -1,0 +1,23 @@
+#pragma once
+// The base of the calculator dialogs and the About box: a QDialog with the program's
+// font, centred on the desktop whenever it is shown. Closing only hides it.
+
+#include <QDialog>
+
+class TForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    // Shows the form modally; returns when it is closed.
+    int ShowModal() { return exec(); }
+
+protected:
+    // A fixed frame with a close box and no minimise or maximise box, around a client
+    // area of the given size.
+    void SetDialogBorder(int clientWidth, int clientHeight);
+    // An ordinary sizeable frame around a client area of the given size.
+    void SetSizeableBorder(int clientWidth, int clientHeight);
+
+    void showEvent(QShowEvent* event) override;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// A one-line edit with its caption label 3 pixels above it. The label is the edit's
+// buddy, so screen readers announce it and an access key in the caption focuses the edit.
+
+#include <QLineEdit>
+
+class QLabel;
+
+class TLabeledEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    // The label is created beside the edit in the same parent.
+    explicit TLabeledEdit(QWidget* parent);
+
+    QLabel* EditLabel() const { return label_; }
+    void SetLabelCaption(const QString& caption);
+    // Places the edit and puts its label right above it.
+    void Place(int left, int top, int width, int height);
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void PlaceLabel();
+
+    QLabel* label_;
+};

@@ -1,0 +1,81 @@
+#include "shell/Startup.h"
+
+#include "cone/UFrmCaLcV.h"
+#include "lattice/UFrmCalcCube.h"
+#include "mechanics/UFrm2Ball.h"
+#include "mechanics/UFrmCalcMVEv.h"
+#include "particle4d/UFrmCalc4DNums.h"
+#include "platform/Application.h"
+#include "platform/Font.h"
+#include "platform/MessageBox.h"
+#include "shell/AppIcon.h"
+#include "shell/Arithmetic.h"
+#include "shell/Exceptions.h"
+#include "shell/NumberText.h"
+#include "shell/UAboutBox.h"
+#include "shell/UFrmMain.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace {
+
+// The square root's own box: no owner, the executable's file name as caption.
+void ShowSqrtDomainError(const char* message) {
+    ShowMessageBox({QString::fromUtf8(message),
+                    QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                    MessageIcon::Error, MessageButtons::Ok, nullptr});
+}
+
+void StartPlatform() {
+    SetArithmeticEnvironment();
+    SetDecimalSeparator(LocaleDecimalSeparator());
+    SetSqrtDomainErrorHandler(ShowSqrtDomainError);
+    InstallFontSubstitutes();
+}
+
+void ShowStartupError(const QString& message) {
+    if (Application != nullptr)
+        Application->ShowException(message);
+    else
+        ShowMessageBox({QString::fromStdString(ErrorBoxText(message.toStdString())), QString(),
+                        MessageIcon::Error, MessageButtons::Ok, nullptr});
+}
+
+} // namespace
+
+void CreateWindows() {
+    Application->CreateForm(FrmMain);
+    Application->CreateForm(FrmCalcV);
+    Application->CreateForm(AboutBox);
+    Application->CreateForm(FrmCalcCube);
+    Application->CreateForm(FrmCalc4DNums);
+    Application->CreateForm(Frm2Ball);
+    Application->CreateForm(FrmCalcMVEv);
+}
+
+void InitializeProgram(const std::function<void()>& createWindows) {
+    StartPlatform();
+    Application = new TApplication;
+    Application->SetTitle(QStringLiteral("Velqorn数学物理计算工具2021"));
+    QApplication::setWindowIcon(ApplicationIcon());
+    createWindows();
+}
+
+int RunProgram(const std::function<void()>& createWindows) {
+    try {
+        InitializeProgram(createWindows);
+        Application->Run();
+    } catch (const std::exception& error) {
+        ShowStartupError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowStartupError(QString());
+    }
+    ShutdownProgram();
+    return 0;
+}
+
+void ShutdownProgram() {
+    delete Application;
+    Application = nullptr;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The About box: the program's icon, name and version, and the rights notice.
+
+#include "platform/Controls.h"
+
+class TAboutBox : public TForm {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    TPanel* Panel1;
+    TImage* ProgramIcon;
+    TLabel* ProductName;
+    TLabel* Version;
+    TLabel* Copyright;
+    TButton* OKButton;
+};
+
+extern TAboutBox* AboutBox;
