@@ -33,13 +33,20 @@ double Store(Extended value) {
 }
 
 Extended Divide(Extended dividend, Extended divisor) {
-    if (divisor == 0 && !std::isnan(dividend)) {
-        if (dividend == 0)
-            throw EInvalidOp();
-        if (std::isfinite(dividend))
-            throw EZeroDivide();
-    }
-    return dividend / divisor;
+    // Every fault is decided before dividing, so no division by zero is ever carried out.
+    if (std::isinf(dividend) && std::isinf(divisor))
+        throw EInvalidOp();
+    if (divisor != 0)
+        return dividend / divisor;
+    if (std::isnan(dividend))
+        return dividend; // a quiet NaN passes on without a fault
+    if (dividend == 0)
+        throw EInvalidOp();
+    if (std::isfinite(dividend))
+        throw EZeroDivide();
+    // An infinity divided by zero is an exact infinity.
+    const Extended infinity = std::numeric_limits<Extended>::infinity();
+    return std::signbit(dividend) != std::signbit(divisor) ? -infinity : infinity;
 }
 
 Extended Sqrt(double x) {

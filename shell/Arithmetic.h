@@ -22,7 +22,8 @@ void SetArithmeticEnvironment();
 double Store(Extended value);
 
 // dividend / divisor. Throws EZeroDivide for a non-zero finite dividend and EInvalidOp
-// for a zero dividend when the divisor is zero.
+// for a zero dividend when the divisor is zero, and EInvalidOp for infinity / infinity.
+// A NaN dividend gives a NaN without a fault.
 Extended Divide(Extended dividend, Extended divisor);
 
 // The square root of a double, correctly rounded to extended precision; +0 and -0
