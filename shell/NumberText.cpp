@@ -2,12 +2,14 @@
 
 #include "shell/Exceptions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <langinfo.h>
 #include <locale.h>
+#include <string_view>
 
 namespace {
 
@@ -95,38 +97,40 @@ constexpr int kExponentLimit = 500;
     throw EConvertError("'" + text + "' is not a valid floating point value");
 }
 
-// The pieces of a text that the grammar accepts.
+// The pieces of a text that the grammar accepts; the digits point into the text.
 struct NumberParts {
     bool negative = false;
-    std::string integerDigits;
-    std::string fractionDigits;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
     bool exponentNegative = false;
     int exponent = 0;
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool Parse(const std::string& text, NumberParts& parts) {
+bool Parse(std::string_view text, NumberParts& parts) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     auto skipSpaces = [&] {
         while (i < n && text[i] == ' ')
             ++i;
     };
-    auto takeDigits = [&](std::string& out) {
+    auto takeDigits = [&] {
+        const std::size_t start = i;
         while (i < n && IsDigit(text[i]))
-            out += text[i++];
+            ++i;
+        return text.substr(start, i - start);
     };
 
     skipSpaces();
     if (i < n && (text[i] == '+' || text[i] == '-'))
         parts.negative = text[i++] == '-';
-    takeDigits(parts.integerDigits);
+    parts.integerDigits = takeDigits();
     bool haveSeparator = false;
     if (i < n && text[i] == separator) {
         haveSeparator = true;
         ++i;
-        takeDigits(parts.fractionDigits);
+        parts.fractionDigits = takeDigits();
     }
     if (parts.integerDigits.empty() && !haveSeparator)
         return false;
@@ -142,25 +146,35 @@ bool Parse(const std::string& text, NumberParts& parts) {
     return i == n;
 }
 
-// The decimal value of the parts, spelt for the locale-independent from_chars.
-std::string CanonicalText(const NumberParts& parts) {
-    std::string canonical = parts.negative ? "-0" : "0";
-    canonical += parts.integerDigits;
-    canonical += '.';
-    canonical += parts.fractionDigits;
-    canonical += parts.exponentNegative ? "e-" : "e";
-    canonical += std::to_string(parts.exponent);
-    return canonical;
+// Room for the canonical text beyond the digits: "-0", ".", "e-" and four exponent digits.
+constexpr std::size_t kCanonicalExtra = 9;
+
+// The decimal value of the parts, spelt for the locale-independent from_chars
+// ("[-]0<digits>.<digits>e[-]<exponent>") into out, which has room for the digits and
+// kCanonicalExtra more characters. Returns the end of the text.
+char* WriteCanonicalText(const NumberParts& parts, char* out) {
+    if (parts.negative)
+        *out++ = '-';
+    *out++ = '0';
+    out = std::copy(parts.integerDigits.begin(), parts.integerDigits.end(), out);
+    *out++ = '.';
+    out = std::copy(parts.fractionDigits.begin(), parts.fractionDigits.end(), out);
+    *out++ = 'e';
+    if (parts.exponentNegative)
+        *out++ = '-';
+    return std::to_chars(out, out + 4, parts.exponent).ptr;
 }
 
 // Position of the leading significant digit relative to the decimal point
 // (1 for 1..9, 0 for 0.1..0.9); used only to tell overflow from underflow.
 long DecimalMagnitude(const NumberParts& parts) {
-    const std::string all = parts.integerDigits + parts.fractionDigits;
-    const auto first = all.find_first_not_of('0');
-    const long sign = parts.exponentNegative ? -1 : 1;
-    return static_cast<long>(parts.integerDigits.size()) - static_cast<long>(first) +
-           sign * parts.exponent;
+    const std::string_view integer = parts.integerDigits, fraction = parts.fractionDigits;
+    const auto firstInteger = integer.find_first_not_of('0');
+    const long position =
+        firstInteger != std::string_view::npos
+            ? static_cast<long>(integer.size() - firstInteger)
+            : -static_cast<long>(std::min(fraction.find_first_not_of('0'), fraction.size()));
+    return position + (parts.exponentNegative ? -parts.exponent : parts.exponent);
 }
 
 } // namespace
@@ -198,9 +212,17 @@ long double StrToFloat(const std::string& text) {
     if (!Parse(text, parts))
         ThrowNotANumber(text);
 
-    const std::string canonical = CanonicalText(parts);
-    const char* first = canonical.data();
-    const char* last = first + canonical.size();
+    // Typed numbers are short: spell them on the stack, long digit strings on the heap.
+    char shortText[64];
+    std::string longText;
+    char* first = shortText;
+    const std::size_t room =
+        parts.integerDigits.size() + parts.fractionDigits.size() + kCanonicalExtra;
+    if (room > sizeof shortText) {
+        longText.resize(room);
+        first = longText.data();
+    }
+    const char* last = WriteCanonicalText(parts, first);
     double nearest = 0;
     if (std::from_chars(first, last, nearest).ec == std::errc())
         return nearest;
