@@ -1,0 +1,142 @@
+// FloatToStr and StrToFloat beside the C library's conversions on the same inputs:
+// snprintf("%.15G") and strtod, and std::to_chars / std::from_chars, which our
+// conversions use for their exact steps.
+//
+// Each conversion is a separate non-inlined function, so that an instruction count per
+// call can be read from callgrind (see count-instructions.sh).
+#include "shell/NumberText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kInputCount = 1024; // a power of two: the index wraps with a mask
+
+// Typical model values: results of formulas (full 17-digit doubles over the magnitudes
+// the calculators show) and short typed numbers.
+const std::vector<double>& Values() {
+    static const std::vector<double> values = [] {
+        std::mt19937_64 random(42);
+        std::uniform_real_distribution<double> mantissa(1, 10);
+        std::uniform_int_distribution<int> power(-9, 12);
+        const double typed[] = {360, 0.001, 1E-8, 1.5, 2, 0.5, 9.8, 100, 3.14, 1000};
+        std::vector<double> result;
+        for (std::size_t i = 0; i < kInputCount; ++i) {
+            if (i % 4 == 3)
+                result.push_back(typed[i / 4 % std::size(typed)]);
+            else
+                result.push_back(mantissa(random) * std::pow(10.0, power(random)));
+        }
+        return result;
+    }();
+    return values;
+}
+
+// The texts the calculators show for those values, as the user reads them back in.
+const std::vector<std::string>& Texts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> result;
+        for (double value : Values())
+            result.push_back(FloatToStr(value));
+        return result;
+    }();
+    return texts;
+}
+
+[[gnu::noinline]] std::string CallFloatToStr(double value) {
+    return FloatToStr(value);
+}
+
+[[gnu::noinline]] int CallSnprintf(char* buffer, std::size_t size, double value) {
+    return std::snprintf(buffer, size, "%.15G", value);
+}
+
+[[gnu::noinline]] char* CallToChars(char* buffer, std::size_t size, double value) {
+    return std::to_chars(buffer, buffer + size, value, std::chars_format::scientific, 17).ptr;
+}
+
+[[gnu::noinline]] long double CallStrToFloat(const std::string& text) {
+    return StrToFloat(text);
+}
+
+[[gnu::noinline]] double CallStrtod(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr);
+}
+
+[[gnu::noinline]] double CallFromChars(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+void BM_FloatToStr(benchmark::State& state) {
+    const auto& values = Values();
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CallFloatToStr(values[i++ & (kInputCount - 1)]));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FloatToStr);
+
+void BM_Snprintf15G(benchmark::State& state) {
+    const auto& values = Values();
+    char buffer[40];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            CallSnprintf(buffer, sizeof buffer, values[i++ & (kInputCount - 1)]));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Snprintf15G);
+
+void BM_ToChars17(benchmark::State& state) {
+    const auto& values = Values();
+    char buffer[40];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            CallToChars(buffer, sizeof buffer, values[i++ & (kInputCount - 1)]));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ToChars17);
+
+void BM_StrToFloat(benchmark::State& state) {
+    const auto& texts = Texts();
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CallStrToFloat(texts[i++ & (kInputCount - 1)]));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StrToFloat);
+
+void BM_Strtod(benchmark::State& state) {
+    const auto& texts = Texts();
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CallStrtod(texts[i++ & (kInputCount - 1)]));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Strtod);
+
+void BM_FromChars(benchmark::State& state) {
+    const auto& texts = Texts();
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CallFromChars(texts[i++ & (kInputCount - 1)]));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FromChars);
+
+} // namespace

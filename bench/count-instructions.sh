@@ -1,0 +1,31 @@
+#!/bin/sh
+# Instructions per call of each conversion in velqorn_bench, counted by callgrind, and the
+# ratios of ours to the C library's. Unlike times, the counts do not depend on the load
+# of the machine. Usage: bench/count-instructions.sh [build folder]   (needs valgrind)
+set -eu
+bench=${1:-build}/bench/velqorn_bench
+[ -x "$bench" ] || { echo "no $bench: build the benchmarks first" >&2; exit 1; }
+command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 1; }
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+valgrind --tool=callgrind --callgrind-out-file="$out" "$bench" --benchmark_min_time=0.01 \
+    >/dev/null 2>&1
+# In the caller tree each function's block lists its callers with their call counts
+# ("(123x)"), then the function itself with its inclusive cost.
+callgrind_annotate --inclusive=yes --tree=caller "$out" | awk '
+    /^ *$/ { calls = 0; next }
+    / < / { if (match($0, /\(([0-9,]+)x\)/)) { n = substr($0, RSTART + 1, RLENGTH - 3);
+                                                gsub(",", "", n); calls += n }; next }
+    / \* / && match($0, /::Call[A-Za-z0-9]+\(/) {
+        name = substr($0, RSTART + 6, RLENGTH - 7)
+        cost = $1; gsub(",", "", cost)
+        if (calls > 0) per[name] = cost / calls
+        calls = 0
+    }
+    END {
+        for (name in per) printf "%-12s %8.0f instructions per call\n", name, per[name]
+        if (per["Snprintf"] > 0)
+            printf "FloatToStr / snprintf(\"%%.15G\"): %.2f\n", per["FloatToStr"] / per["Snprintf"]
+        if (per["Strtod"] > 0)
+            printf "StrToFloat / strtod: %.2f\n", per["StrToFloat"] / per["Strtod"]
+    }' | sort
