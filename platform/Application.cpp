@@ -25,6 +25,14 @@ MessageIcon IconOfFlags(int flags) {
 
 } // namespace
 
+QWidget* TApplication::OwnerWindow() const {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return MainForm();
+}
+
 TApplication::TApplication() {
     setObjectName(QStringLiteral("Application"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -64,13 +72,11 @@ void TApplication::ShowException(const std::exception& error) {
 
 void TApplication::ShowException(const QString& message) {
     const QString text = QString::fromStdString(ErrorBoxText(message.toStdString()));
-    ShowMessageBox({text, title_, MessageIcon::Error, MessageButtons::Ok,
-                    QApplication::activeWindow()});
+    ShowMessageBox({text, title_, MessageIcon::Error, MessageButtons::Ok, OwnerWindow()});
 }
 
 void TApplication::MessageBox(const QString& text, const QString& caption, int flags) {
-    ShowMessageBox({text, caption, IconOfFlags(flags), MessageButtons::Ok,
-                    QApplication::activeWindow()});
+    ShowMessageBox({text, caption, IconOfFlags(flags), MessageButtons::Ok, OwnerWindow()});
 }
 
 // Watches the main window: closing it ends the run, and the locale change that Qt

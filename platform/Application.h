@@ -37,17 +37,20 @@ public:
     void Run();
 
     // The error box: the message by the full-stop rule, the title as caption, the stop
-    // icon and one OK button, owned by the active window.
+    // icon and one OK button, owned by the window in use (see OwnerWindow).
     void ShowException(const std::exception& error);
     void ShowException(const QString& message);
 
-    // A message box of the program's own, owned by the active window.
+    // A message box of the program's own, owned by the window in use.
     void MessageBox(const QString& text, const QString& caption, int flags);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The modal dialog that runs, else the active window, else the main window.
+    QWidget* OwnerWindow() const;
+
     struct OwnedForm {
         std::unique_ptr<QWidget> form;
         std::function<void()> forgetReference;

@@ -1,11 +1,12 @@
 #include "platform/DocumentOpener.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include <QProcess>
 
 namespace {
 
-void OpenWithDesktop(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+void OpenWithDesktop(const QString& path) {
+    QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+}
 
 DocumentOpener& Opener() {
     static DocumentOpener opener = OpenWithDesktop;

@@ -1,7 +1,8 @@
 #pragma once
-// Opens a document with the desktop's default application for its type. The path is
-// handed over as a file URL, never through a shell command line, so nothing in the path
-// is ever run. Tests replace the opener to see what would be opened.
+// Opens a document with the desktop's default application for its type, through
+// xdg-open. The path is passed as the one argument of that program, never through a
+// shell command line, so nothing in the path is ever run. Whether a viewer could be
+// started is not reported. Tests replace the opener to see what would be opened.
 
 #include <QString>
 

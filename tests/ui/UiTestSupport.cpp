@@ -1,0 +1,67 @@
+#include "tests/ui/UiTestSupport.h"
+
+#include "shell/Startup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+class MessageBoxRecorder::Presenter : public MessageBoxPresenter {
+public:
+    void Show(const MessageBoxRequest& request) override {
+        boxes.push_back({request.text, request.caption, request.icon, request.buttons,
+                         request.owner});
+    }
+    std::vector<RecordedBox> boxes;
+};
+
+MessageBoxRecorder::MessageBoxRecorder() {
+    auto presenter = std::make_unique<Presenter>();
+    presenter_ = presenter.get();
+    previous_ = SetMessageBoxPresenter(std::move(presenter));
+}
+
+MessageBoxRecorder::~MessageBoxRecorder() { SetMessageBoxPresenter(std::move(previous_)); }
+
+const std::vector<RecordedBox>& MessageBoxRecorder::Boxes() const { return presenter_->boxes; }
+
+RecordedBox MessageBoxRecorder::Only() const {
+    EXPECT_EQ(presenter_->boxes.size(), 1u) << "expected exactly one message box";
+    return presenter_->boxes.empty() ? RecordedBox{} : presenter_->boxes.back();
+}
+
+void MessageBoxRecorder::Clear() { presenter_->boxes.clear(); }
+
+void ProgramTest::SetUp() { InitializeProgram(); }
+
+void ProgramTest::TearDown() { ShutdownProgram(); }
+
+void TypeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+bool RunModal(const std::function<void()>& show, const std::function<void()>& whileOpen) {
+    // The timer fires inside the dialog's own event loop; it dies with this function, so
+    // a show() that opens nothing modal leaves no stray call behind.
+    QTimer timer;
+    timer.setSingleShot(true);
+    bool ran = false;
+    QObject::connect(&timer, &QTimer::timeout, qApp, [&] {
+        ran = true;
+        QWidget* dialog = QApplication::activeModalWidget();
+        whileOpen();
+        if (dialog != nullptr && dialog->isVisible())
+            dialog->close();
+    });
+    timer.start(0);
+    show();
+    return ran;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// What the window tests share: a presenter that records message boxes instead of
+// showing them, a fixture that starts the program's windows offscreen, and the user's
+// gestures (typing into an edit, clicking a button, working inside a modal dialog).
+
+#include "platform/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+struct RecordedBox {
+    QString text;
+    QString caption;
+    MessageIcon icon;
+    MessageButtons buttons;
+    QWidget* owner;
+};
+
+// Replaces the message-box presenter for its lifetime and records every box.
+class MessageBoxRecorder {
+public:
+    MessageBoxRecorder();
+    ~MessageBoxRecorder();
+
+    const std::vector<RecordedBox>& Boxes() const;
+    // The one box shown since the last Clear (fails the test when there were more or none).
+    RecordedBox Only() const;
+    void Clear();
+
+private:
+    class Presenter;
+    Presenter* presenter_;
+    std::unique_ptr<MessageBoxPresenter> previous_;
+};
+
+// Starts the program's windows (everything but the message loop) with a recorder in
+// place of the message boxes, and tears them down after the test.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    MessageBoxRecorder boxes;
+};
+
+// Replaces the edit's text as a user would: select all, type the new text.
+void TypeInto(QLineEdit* edit, const QString& text);
+// Clicks the button with the mouse.
+void Click(QAbstractButton* button);
+// Calls show, which is to run a modal dialog; while the dialog runs, calls whileOpen and
+// then closes the dialog if whileOpen left it open. Returns whether whileOpen ran, that
+// is whether show ran an event loop (a modal dialog) at all.
+[[nodiscard]] bool RunModal(const std::function<void()>& show, const std::function<void()>& whileOpen);
