@@ -31,4 +31,6 @@ void TForm::showEvent(QShowEvent* event) {
         move(frame.topLeft());
     }
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        Q_EMIT Shown();
 }

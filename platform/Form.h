@@ -12,6 +12,11 @@ public:
     // Shows the form modally; returns when it is closed.
     int ShowModal() { return exec(); }
 
+Q_SIGNALS:
+    // Emitted each time the form is shown (not when the window system merely restores
+    // it), before it appears: the hook of a window that refreshes its edits on showing.
+    void Shown();
+
 protected:
     // A fixed frame with a close box and no minimise or maximise box, around a client
     // area of the given size.

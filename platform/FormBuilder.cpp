@@ -37,6 +37,17 @@ TBitBtn* NewCloseButton(QWidget* parent, const char* name, QRect geometry, const
     return button;
 }
 
+TPageControl* NewPageControl(QWidget* parent, const char* name, QRect geometry) {
+    return Named(new TPageControl(parent), name, geometry);
+}
+
+TTabSheet* NewTabSheet(TPageControl* pageControl, const char* name, const QString& caption) {
+    auto* sheet = new TTabSheet;
+    sheet->setObjectName(QString::fromLatin1(name));
+    pageControl->setCurrentIndex(pageControl->addTab(sheet, caption));
+    return sheet;
+}
+
 TLabel* NewLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption) {
     return Named(new TLabel(caption, parent), name, geometry);
 }

@@ -15,6 +15,9 @@ TLabeledEdit* NewLabeledEdit(QWidget* parent, const char* name, QRect geometry,
 TBitBtn* NewBitBtn(QWidget* parent, const char* name, QRect geometry, const QString& caption);
 // A button of the close kind: the standard close picture; a click closes the dialog.
 TBitBtn* NewCloseButton(QWidget* parent, const char* name, QRect geometry, const QString& caption);
+// A page control and one tab sheet on it, the sheet captioned and made the active page.
+TPageControl* NewPageControl(QWidget* parent, const char* name, QRect geometry);
+TTabSheet* NewTabSheet(TPageControl* pageControl, const char* name, const QString& caption);
 TLabel* NewLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption);
 TCheckBox* NewCheckBox(QWidget* parent, const char* name, QRect geometry, const QString& caption,
                        bool checked);
