@@ -4,6 +4,9 @@
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), lines_(*this) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control, as in every other field of a dialog; the memo
+    // takes no tab characters.
+    setTabChangesFocus(true);
 }
 
 void TMemo::MemoLines::Clear() { memo_.clear(); }
