@@ -1,9 +1,58 @@
 #include "lattice/UFrmCalcCube.h"
 
+#include "platform/Command.h"
+#include "platform/FieldBinding.h"
+#include "platform/FormBuilder.h"
+
 TFrmCalcCube* FrmCalcCube = nullptr;
 
 TFrmCalcCube::TFrmCalcCube(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("FrmCalcCube"));
     setWindowTitle(QStringLiteral("计算立方体晶体的数据"));
-    SetSizeableBorder(565, 453);
+    SetSizeableBorder(565, 453); // the outer 573 x 480 less a sizeable frame and title bar
+
+    BtnClose = NewCloseButton(this, "BtnClose", {240, 424, 97, 25}, QStringLiteral("关闭&Close"));
+    GrpValues = NewGroupBox(this, "GrpValues", {0, 0, 561, 417}, QStringLiteral("计算数据区"));
+    EditA = NewLabeledEdit(GrpValues, "EditA", {8, 40, 177, 20},
+                           QStringLiteral("晶体轴a的长度（米）："), QStringLiteral("1E-3"));
+    EditC = NewLabeledEdit(GrpValues, "EditC", {8, 120, 177, 20},
+                           QStringLiteral("晶体轴c的长度（米）："), QStringLiteral("1E-3"));
+    EditB = NewLabeledEdit(GrpValues, "EditB", {8, 80, 177, 20},
+                           QStringLiteral("晶体轴b的长度（米）："), QStringLiteral("1E-3"));
+    EditM = NewLabeledEdit(GrpValues, "EditM", {8, 160, 177, 20},
+                           QStringLiteral("晶体晶格点质点质量（kg）："), QStringLiteral("1E-8"));
+    Memo = NewMemo(GrpValues, "Memo", {200, 40, 353, 369}, QStringLiteral("就绪\n"));
+    BtnCalc = NewBitBtn(GrpValues, "BtnCalc", {8, 328, 177, 25}, QStringLiteral("计算晶格数据>>"));
+    ChkAutoClear = NewCheckBox(GrpValues, "ChkAutoClear", {8, 392, 177, 17},
+                               QStringLiteral("每次显示前清空显示区"), true);
+    ImgCy = NewImage(GrpValues, "ImgCy", {8, 192, 177, 121},
+                     QStringLiteral(":/images/lattice-cell.png"));
+
+    SetTabOrder({BtnClose, EditA, EditC, EditB, EditM, Memo, BtnCalc, ChkAutoClear});
+    ConnectCommand(BtnCalc, &QPushButton::clicked, this, &TFrmCalcCube::BtnCalcClick);
+
+    ShowFields(); // the model's defaults replace the texts above
+}
+
+void TFrmCalcCube::ReadFields() {
+    Lattice.a = ReadNumber(EditA);
+    Lattice.b = ReadNumber(EditB);
+    Lattice.c = ReadNumber(EditC);
+    Lattice.M = ReadNumber(EditM);
+}
+
+void TFrmCalcCube::ShowFields() {
+    ShowNumber(EditA, Lattice.a);
+    ShowNumber(EditB, Lattice.b);
+    ShowNumber(EditC, Lattice.c);
+    ShowNumber(EditM, Lattice.M);
+}
+
+void TFrmCalcCube::BtnCalcClick() {
+    ReadFields();
+    if (ChkAutoClear->isChecked())
+        Memo->Lines().Clear();
+    Lattice.ResetNodes();
+    Lattice.CalcLattice(Memo->Lines());
+    ShowFields();
 }

@@ -1,1 +1,278 @@
-#include "tests/ui/UiTestSupport.h"
+// The lattice dialog driven as a user drives it: typing the edges and the mass, pressing
+// the calculate button with and without the auto-clear box, and reading the memo.
+
+#include "lattice/UFrmCalcCube.h"
+#include "tests/ui/DialogTestSupport.h"
+
+#include <QPixmap>
+#include <QScrollBar>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Velqorn数学物理计算工具2021");
+const QString kHeader = QStringLiteral("*****各节点之间的距离计算*******");
+
+QString NodeName(int node) {
+    return QStringLiteral("a[%1][%2]").arg(node / 4).arg(node % 4);
+}
+
+// The report of the default cell (a = b = c = 0.001, M = 1E-8), its distances written
+// out from the table of which pairs lie 0, one edge, a face diagonal or the space
+// diagonal apart.
+QStringList DefaultReport() {
+    QStringList report = {
+        "a[0][0]=0,0,0,M=1E-8",
+        "a[0][1]=0.001,0,0,M=1E-8",
+        "a[0][2]=0.001,0.001,0,M=1E-8",
+        "a[0][3]=0,0.001,0,M=1E-8",
+        "a[1][0]=0,0,0.001,M=1E-8",
+        "a[1][1]=0.001,0,0.001,M=1E-8",
+        "a[1][2]=0,0.001,0.001,M=1E-8",
+        "a[1][3]=0.001,0.001,0.001,M=1E-8",
+        kHeader,
+    };
+    const char* const apart[8] = {"ZEFEEFFG", "EZEFFEGF", "FEZEGFFE", "EFEZFGEF",
+                                  "EFGFZEEF", "FEFGEZFE", "FGFEEFZE", "GFEFFEEZ"};
+    const auto text = [](char kind) {
+        switch (kind) {
+        case 'Z':
+            return QStringLiteral("0");
+        case 'E':
+            return QStringLiteral("0.001");
+        case 'F':
+            return QStringLiteral("0.0014142135623731");
+        default:
+            return QStringLiteral("0.00173205080756888");
+        }
+    };
+    for (int first = 0; first < 8; ++first)
+        for (int second = 0; second < 8; ++second)
+            report << NodeName(first) + "-" + NodeName(second) + "=" + text(apart[first][second]);
+    return report;
+}
+
+const QStringList kReady = {QStringLiteral("就绪"), QString()};
+
+class LatticeWindowTest : public ProgramTest {
+protected:
+    TFrmCalcCube& Form() const { return *FrmCalcCube; }
+    QStringList Edits() const {
+        return Texts({Form().EditA, Form().EditB, Form().EditC, Form().EditM});
+    }
+    QStringList MemoLines() const { return Form().Memo->toPlainText().split(u'\n'); }
+    void TypeValues(const QStringList& texts) {
+        TypeInto(Form().EditA, texts[0]);
+        TypeInto(Form().EditB, texts[1]);
+        TypeInto(Form().EditC, texts[2]);
+        TypeInto(Form().EditM, texts[3]);
+    }
+};
+
+TEST_F(LatticeWindowTest, DefaultReportHasTheNodesTheHeaderAndTheDistancesRowByRow) {
+    const QStringList report = DefaultReport(); // the expectation itself, checked once
+    ASSERT_EQ(report.size(), 73);
+    EXPECT_EQ(report[9], QStringLiteral("a[0][0]-a[0][0]=0"));
+    EXPECT_EQ(report[11], QStringLiteral("a[0][0]-a[0][2]=0.0014142135623731"));
+    EXPECT_EQ(report[16], QStringLiteral("a[0][0]-a[1][3]=0.00173205080756888"));
+    EXPECT_EQ(report[72], QStringLiteral("a[1][3]-a[1][3]=0"));
+}
+
+const PlacedControl kLayout[] = {
+    {"BtnClose", "FrmCalcCube", {240, 424, 97, 25}, "关闭&Close"},
+    {"GrpValues", "FrmCalcCube", {0, 0, 561, 417}, "计算数据区"},
+    {"EditA", "GrpValues", {8, 40, 177, 20}, "晶体轴a的长度（米）："},
+    {"EditC", "GrpValues", {8, 120, 177, 20}, "晶体轴c的长度（米）："},
+    {"EditB", "GrpValues", {8, 80, 177, 20}, "晶体轴b的长度（米）："},
+    {"EditM", "GrpValues", {8, 160, 177, 20}, "晶体晶格点质点质量（kg）："},
+    {"Memo", "GrpValues", {200, 40, 353, 369}, ""},
+    {"BtnCalc", "GrpValues", {8, 328, 177, 25}, "计算晶格数据>>"},
+    {"ChkAutoClear", "GrpValues", {8, 392, 177, 17}, "每次显示前清空显示区"},
+    {"ImgCy", "GrpValues", {8, 192, 177, 121}, ""},
+};
+
+TEST_F(LatticeWindowTest, IsLaidOutAsItsFormAndResizingMovesNothing) {
+    EXPECT_EQ(Form().windowTitle(), QStringLiteral("计算立方体晶体的数据"));
+    EXPECT_NE(Form().minimumSize(), Form().maximumSize()); // a sizeable frame
+    for (const PlacedControl& row : kLayout)
+        ExpectPlaced(&Form(), row);
+    EXPECT_TRUE(Form().BtnCalc->icon().isNull());
+    EXPECT_FALSE(Form().BtnClose->icon().isNull());
+    EXPECT_FALSE(Form().Memo->isReadOnly());
+    EXPECT_EQ(Form().Memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    // The picture: unscaled at the top-left corner, nothing painted behind it.
+    const QPixmap picture = Form().ImgCy->pixmap();
+    EXPECT_EQ(picture.size(), QSize(160, 125));
+    EXPECT_TRUE(picture.hasAlphaChannel());
+    EXPECT_FALSE(Form().ImgCy->hasScaledContents());
+    EXPECT_EQ(Form().ImgCy->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_FALSE(Form().ImgCy->autoFillBackground());
+
+    Form().resize(900, 700);
+    for (const PlacedControl& row : kLayout)
+        ExpectPlaced(&Form(), row);
+}
+
+TEST_F(LatticeWindowTest, FirstOpensWithTheDefaultsAndReady) {
+    WhileShown(&Form(), [&] {
+        EXPECT_EQ(Edits(), QStringList({"0.001", "0.001", "0.001", "1E-8"}));
+        EXPECT_EQ(MemoLines(), kReady);
+        EXPECT_TRUE(Form().ChkAutoClear->isChecked());
+    });
+}
+
+TEST_F(LatticeWindowTest, WithTheBoxCheckedEachPressLeavesExactlyOneReport) {
+    WhileShown(&Form(), [&] {
+        Click(Form().BtnCalc);
+        EXPECT_EQ(MemoLines(), DefaultReport());
+        Click(Form().BtnCalc);
+        EXPECT_EQ(MemoLines(), DefaultReport());
+        EXPECT_EQ(Edits(), QStringList({"0.001", "0.001", "0.001", "1E-8"}));
+    });
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(LatticeWindowTest, WithTheBoxUncheckedEachPressAppendsBelowWhatTheMemoHolds) {
+    WhileShown(&Form(), [&] {
+        Click(Form().ChkAutoClear);
+        ASSERT_FALSE(Form().ChkAutoClear->isChecked());
+        Click(Form().BtnCalc);
+        EXPECT_EQ(MemoLines(), kReady + DefaultReport());
+
+        // The memo is the user's too: a line typed at its end stays between reports.
+        Form().Memo->setFocus();
+        Form().Memo->moveCursor(QTextCursor::End);
+        QTest::keyClick(Form().Memo, Qt::Key_Return);
+        QTest::keyClicks(Form().Memo, QStringLiteral("my note"));
+        Click(Form().BtnCalc);
+        Click(Form().BtnCalc);
+        EXPECT_EQ(MemoLines(), kReady + DefaultReport() + QStringList{"my note"} + DefaultReport() +
+                                   DefaultReport());
+    });
+}
+
+TEST_F(LatticeWindowTest, TypedTextsComeBackInTheirCanonicalForm) {
+    WhileShown(&Form(), [&] {
+        TypeValues({"1E-3", "0.0010", " 1e-3 ", "1E-08"});
+        Click(Form().BtnCalc);
+        EXPECT_EQ(Edits(), QStringList({"0.001", "0.001", "0.001", "1E-8"}));
+        EXPECT_EQ(MemoLines(), DefaultReport());
+    });
+}
+
+TEST_F(LatticeWindowTest, ReportsTheBoxThatWasTyped) {
+    WhileShown(&Form(), [&] {
+        TypeValues({"3.0", "4", "12", "2.50"});
+        Click(Form().BtnCalc);
+        EXPECT_EQ(Edits(), QStringList({"3", "4", "12", "2.5"}));
+        const QStringList report = MemoLines();
+        ASSERT_EQ(report.size(), 73);
+        EXPECT_EQ(
+            report.mid(0, 9),
+            QStringList({"a[0][0]=0,0,0,M=2.5", "a[0][1]=3,0,0,M=2.5", "a[0][2]=3,4,0,M=2.5",
+                         "a[0][3]=0,4,0,M=2.5", "a[1][0]=0,0,12,M=2.5", "a[1][1]=3,0,12,M=2.5",
+                         "a[1][2]=0,4,12,M=2.5", "a[1][3]=3,4,12,M=2.5", kHeader}));
+        EXPECT_EQ(report[9 + 7], QStringLiteral("a[0][0]-a[1][3]=13"));
+        EXPECT_EQ(report[9 + 2 * 8 + 7], QStringLiteral("a[0][2]-a[1][3]=12"));
+        // a[1][2] stands above a[0][3], not above a[0][2].
+        EXPECT_EQ(report[9 + 2 * 8 + 6], QStringLiteral("a[0][2]-a[1][2]=12.369316876853"));
+    });
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(LatticeWindowTest, AnOverflowInTheReportKeepsTheLinesWrittenBeforeItAndTheTypedTexts) {
+    WhileShown(&Form(), [&] {
+        Click(Form().BtnCalc);
+        TypeValues({"1E200", "0.0010", "0.001", "1E-8"});
+        Click(Form().BtnCalc);
+        EXPECT_EQ(MemoLines(),
+                  QStringList({"a[0][0]=0,0,0,M=1E-8", "a[0][1]=1E200,0,0,M=1E-8",
+                               "a[0][2]=1E200,0.001,0,M=1E-8", "a[0][3]=0,0.001,0,M=1E-8",
+                               "a[1][0]=0,0,0.001,M=1E-8", "a[1][1]=1E200,0,0.001,M=1E-8",
+                               "a[1][2]=0,0.001,0.001,M=1E-8", "a[1][3]=1E200,0.001,0.001,M=1E-8",
+                               kHeader, "a[0][0]-a[0][0]=0"}));
+        EXPECT_EQ(Edits(), QStringList({"1E200", "0.0010", "0.001", "1E-8"}));
+        EXPECT_TRUE(Form().isVisible());
+
+        // Corrected, the same press works again.
+        TypeInto(Form().EditA, QStringLiteral("0.001"));
+        Click(Form().BtnCalc);
+        EXPECT_EQ(MemoLines(), DefaultReport());
+        EXPECT_EQ(Edits(), QStringList({"0.001", "0.001", "0.001", "1E-8"}));
+    });
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Only().text, QStringLiteral("Floating point overflow."));
+    EXPECT_EQ(boxes.Only().caption, kTitle);
+    EXPECT_EQ(boxes.Only().icon, MessageIcon::Error);
+}
+
+struct BadText {
+    const char* name;
+    QStringList typed; // a, b, c, M
+    QString message;
+    friend void PrintTo(const BadText& row, std::ostream* out) { *out << row.name; }
+};
+
+class LatticeBadTextTest : public LatticeWindowTest,
+                           public ::testing::WithParamInterface<BadText> {};
+
+// The memo still holds the previous report although the box is checked: the edits are
+// read before anything else happens. Every press reads all four edits again, so the
+// numbers taken from the edits before the bad one cannot be seen through the window.
+TEST_P(LatticeBadTextTest, ShowsTheErrorAndLeavesTheMemoAndTheEditsAsTheyAre) {
+    WhileShown(&Form(), [&] {
+        Click(Form().BtnCalc);
+        TypeValues(GetParam().typed);
+        Click(Form().BtnCalc);
+        EXPECT_EQ(MemoLines(), DefaultReport());
+        EXPECT_EQ(Edits(), GetParam().typed);
+    });
+    const RecordedBox box = boxes.Only();
+    EXPECT_EQ(box.text, GetParam().message);
+    EXPECT_EQ(box.caption, kTitle);
+    EXPECT_EQ(box.icon, MessageIcon::Error);
+    EXPECT_EQ(box.owner, &Form());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LatticeBadTextTest,
+    ::testing::Values(BadText{"LettersInC",
+                              {"2", "3.0", "abc", "1E-8"},
+                              QStringLiteral("'abc' is not a valid floating point value.")},
+                      BadText{"EmptyA",
+                              {"", "3.0", "4", "1E-8"},
+                              QStringLiteral("'' is not a valid floating point value.")},
+                      BadText{"CommaInM",
+                              {"2", "3.0", "4", "1,5"},
+                              QStringLiteral("'1,5' is not a valid floating point value.")},
+                      BadText{"BeyondTheDoubleRangeInB",
+                              {"2", "1E400", "4", "1E-8"},
+                              QStringLiteral("Floating point overflow.")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LatticeWindowTest, TabGoesFromCloseThroughTheEditsACBMToTheMemoAndTheButtons) {
+    WhileShown(&Form(), [&] {
+        EXPECT_EQ(TabWalk(Form().BtnClose, 8),
+                  QStringList({"EditA", "EditC", "EditB", "EditM", "Memo", "BtnCalc",
+                               "ChkAutoClear", "BtnClose"}));
+    });
+    EXPECT_EQ(MemoLines(), kReady); // Tab left the memo without typing into it
+}
+
+TEST_F(LatticeWindowTest, ReopeningShowsTheLastReportTextsAndBox) {
+    WhileShown(&Form(), [&] {
+        TypeInto(Form().EditB, QStringLiteral("0.0010"));
+        Click(Form().BtnCalc);
+        TypeInto(Form().EditA, QStringLiteral("5.0"));
+        Click(Form().ChkAutoClear);
+        Click(Form().BtnClose);
+        EXPECT_FALSE(Form().isVisible());
+    });
+    WhileShown(&Form(), [&] {
+        EXPECT_EQ(MemoLines(), DefaultReport());
+        EXPECT_EQ(Edits(), QStringList({"5.0", "0.001", "0.001", "1E-8"}));
+        EXPECT_FALSE(Form().ChkAutoClear->isChecked());
+    });
+}
+
+} // namespace
