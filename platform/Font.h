@@ -1,7 +1,7 @@
 #pragma once
 // The program's font: "宋体", 12 pixels high. Linux desktops have no font of that name,
-// so it is substituted by an installed CJK serif face (Noto Serif CJK from
-// fonts-noto-cjk, else the first CJK face available).
+// so it is substituted by an installed CJK serif face: AR PL UMing (fonts-arphic-uming),
+// else Noto Serif CJK (fonts-noto-cjk).
 
 #include <QFont>
 

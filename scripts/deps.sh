@@ -17,7 +17,12 @@ velqorn_install_packages() {
 
 # What every build needs: compiler, CMake, Qt Widgets, the help compiler, the CJK font.
 VELQORN_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
-    libbenchmark-dev fp-utils fonts-noto-cjk)
+    libbenchmark-dev fp-utils fonts-arphic-uming fonts-noto-cjk)
+
+# What the package checks need: cpack's shared-library dependencies (dpkg-dev, file), the
+# validators, lintian, and an X server driven from the keyboard for the install test.
+VELQORN_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian xvfb xauth xdotool
+    xdg-utils)
 
 # Configures and builds into the folder $1 (out of tree) with the CMake options that follow.
 velqorn_build() {
