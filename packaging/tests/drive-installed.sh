@@ -1,0 +1,58 @@
+#!/bin/sh
+# Runs inside an X server: starts the installed program through /usr/bin/velqorn, waits for its
+# main window, opens the help (Alt+H, C) with a stand-in xdg-open that records the path it is
+# given, and closes the program through its menu (Alt+F, E). The path must be the installed
+# help file and the exit code 0.
+set -eu
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+work=$(mktemp -d)
+pid=
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+mkdir "$work/bin"
+cat >"$work/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$@" >"$work/opened"
+STANDIN
+chmod +x "$work/bin/xdg-open"
+
+# Waits up to $1 tenths of a second for the command that follows to succeed.
+wait_for() {
+    tries=$1
+    shift
+    until "$@"; do
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# timeout ends a program that the keys failed to close, with the status 124.
+PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb timeout 60 /usr/bin/velqorn &
+pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velqorn数学物理计算工具2021$' |
+    head -n 1) || true
+[ -n "$window" ] || fail "the main window \"Velqorn数学物理计算工具2021\" did not appear"
+echo "Main window: $window"
+timeout 10 xdotool windowfocus --sync "$window" || fail "the main window took no focus"
+
+xdotool key alt+h
+sleep 0.5
+xdotool key c
+wait_for 100 test -s "$work/opened" || fail "the help command did not call xdg-open"
+opened=$(cat "$work/opened")
+[ "$opened" = /usr/lib/velqorn/Velqorn.chm ] ||
+    fail "the help command opened \"$opened\", not /usr/lib/velqorn/Velqorn.chm"
+echo "Help opened: $opened"
+
+xdotool key alt+f
+sleep 0.5
+xdotool key e
+status=0
+wait "$pid" || status=$?
+pid=
+[ $status -ne 124 ] || fail "the program did not end after 文件&Files, 退出本软件&Exit"
+[ $status -eq 0 ] || fail "the program ended with exit code $status"
+echo "Closed through the menu with exit code 0"
