@@ -2,6 +2,7 @@
 
 #include "shell/TextLines.h"
 #include "tests/core/ModelTestSupport.h"
+#include "tests/support/DefaultLatticeReport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kNodeLines = 8;
 constexpr int kFirstDistanceLine = kNodeLines + 1; // after the header
-constexpr const char* kHeader = "*****各节点之间的距离计算*******";
 
 // Where CalcLattice puts each node: which of x, y and z lie at a, b and c (not at 0).
 struct Corner {
@@ -65,41 +65,7 @@ TEST(CubeLatticeDefaults, AreTheSmallCell) {
 }
 
 TEST_F(LatticeReport, OfTheDefaultsIsTheWholeWorkedReport) {
-    // Row: first node; column: second node; both in report order. Z, E, F and G stand
-    // for the four distance texts.
-    const char* const matrix[] = {"ZEFEEFFG", "EZEFFEGF", "FEZEGFFE", "EFEZFGEF",
-                                  "EFGFZEEF", "FEFGEZFE", "FGFEEFZE", "GFEFFEEZ"};
-    const auto text = [](char letter) -> std::string {
-        switch (letter) {
-        case 'Z':
-            return "0";
-        case 'E':
-            return "0.001";
-        case 'F':
-            return "0.0014142135623731";
-        default:
-            return "0.00173205080756888";
-        }
-    };
-    const auto node = [](int index) {
-        return "a[" + std::to_string(index / 4) + "][" + std::to_string(index % 4) + "]";
-    };
-    std::vector<std::string> expected = {
-        "a[0][0]=0,0,0,M=1E-8",
-        "a[0][1]=0.001,0,0,M=1E-8",
-        "a[0][2]=0.001,0.001,0,M=1E-8",
-        "a[0][3]=0,0.001,0,M=1E-8",
-        "a[1][0]=0,0,0.001,M=1E-8",
-        "a[1][1]=0.001,0,0.001,M=1E-8",
-        "a[1][2]=0,0.001,0.001,M=1E-8",
-        "a[1][3]=0.001,0.001,0.001,M=1E-8",
-        kHeader,
-    };
-    for (int first = 0; first < 8; ++first)
-        for (int second = 0; second < 8; ++second)
-            expected.push_back(node(first) + "-" + node(second) + "=" +
-                               text(matrix[first][second]));
-
+    const std::vector<std::string> expected = DefaultLatticeReport();
     TCubeLattice defaults;
     ASSERT_EQ(Run(defaults.a, defaults.b, defaults.c, defaults.M), Fault::None);
     EXPECT_EQ(Lines(), expected);
@@ -220,7 +186,7 @@ TEST_F(LatticeReport, StopsWithOverflowAtTheFirstSumBeyondTheDoubleRange) {
                            "a[1][1]=1E200,0,0.001,M=1E-8",
                            "a[1][2]=0,0.001,0.001,M=1E-8",
                            "a[1][3]=1E200,0.001,0.001,M=1E-8",
-                           kHeader,
+                           kLatticeHeader,
                            "a[0][0]-a[0][0]=0",
                        }));
     // The node tables keep all eight nodes.

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
@@ -19,21 +18,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Velqorn数学物理计算工具2021");
-
-// Types the text into the edit; what a keyboard cannot type (Chinese, full-width
-// characters) comes in through the input method, as it does for a user.
-void TypeText(QLineEdit* edit, const QString& text) {
-    const bool keyboard = std::all_of(
-        text.begin(), text.end(), [](QChar c) { return c.unicode() >= 32 && c.unicode() < 127; });
-    if (keyboard) {
-        TypeInto(edit, text);
-        return;
-    }
-    TypeInto(edit, QString());
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(edit, &commit);
-}
 
 using Edit = TLabeledEdit* TFrmCalcV::*;
 using Button = TBitBtn* TFrmCalcV::*;
@@ -74,7 +58,7 @@ protected:
 
     void Type(const std::vector<std::pair<Edit, QString>>& typed) const {
         for (const auto& [edit, text] : typed)
-            TypeText(The(edit), text);
+            TypeInto(The(edit), text);
     }
 
     // kStartTexts with the typed texts in their places: what the edits hold after typing.

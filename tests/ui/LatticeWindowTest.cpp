@@ -2,6 +2,7 @@
 // the calculate button with and without the auto-clear box, and reading the memo.
 
 #include "lattice/UFrmCalcCube.h"
+#include "tests/support/DefaultLatticeReport.h"
 #include "tests/ui/DialogTestSupport.h"
 
 #include <QPixmap>
@@ -10,44 +11,13 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Velqorn数学物理计算工具2021");
-const QString kHeader = QStringLiteral("*****各节点之间的距离计算*******");
+const QString kHeader = QString::fromUtf8(kLatticeHeader);
 
-QString NodeName(int node) {
-    return QStringLiteral("a[%1][%2]").arg(node / 4).arg(node % 4);
-}
-
-// The report of the default cell (a = b = c = 0.001, M = 1E-8), its distances written
-// out from the table of which pairs lie 0, one edge, a face diagonal or the space
-// diagonal apart.
+// The default report as the memo shows it.
 QStringList DefaultReport() {
-    QStringList report = {
-        "a[0][0]=0,0,0,M=1E-8",
-        "a[0][1]=0.001,0,0,M=1E-8",
-        "a[0][2]=0.001,0.001,0,M=1E-8",
-        "a[0][3]=0,0.001,0,M=1E-8",
-        "a[1][0]=0,0,0.001,M=1E-8",
-        "a[1][1]=0.001,0,0.001,M=1E-8",
-        "a[1][2]=0,0.001,0.001,M=1E-8",
-        "a[1][3]=0.001,0.001,0.001,M=1E-8",
-        kHeader,
-    };
-    const char* const apart[8] = {"ZEFEEFFG", "EZEFFEGF", "FEZEGFFE", "EFEZFGEF",
-                                  "EFGFZEEF", "FEFGEZFE", "FGFEEFZE", "GFEFFEEZ"};
-    const auto text = [](char kind) {
-        switch (kind) {
-        case 'Z':
-            return QStringLiteral("0");
-        case 'E':
-            return QStringLiteral("0.001");
-        case 'F':
-            return QStringLiteral("0.0014142135623731");
-        default:
-            return QStringLiteral("0.00173205080756888");
-        }
-    };
-    for (int first = 0; first < 8; ++first)
-        for (int second = 0; second < 8; ++second)
-            report << NodeName(first) + "-" + NodeName(second) + "=" + text(apart[first][second]);
+    QStringList report;
+    for (const std::string& line : DefaultLatticeReport())
+        report << QString::fromStdString(line);
     return report;
 }
 

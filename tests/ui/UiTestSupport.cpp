@@ -2,8 +2,11 @@
 
 #include "shell/Startup.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -12,8 +15,8 @@
 class MessageBoxRecorder::Presenter : public MessageBoxPresenter {
 public:
     void Show(const MessageBoxRequest& request) override {
-        boxes.push_back({request.text, request.caption, request.icon, request.buttons,
-                         request.owner});
+        boxes.push_back(
+            {request.text, request.caption, request.icon, request.buttons, request.owner});
     }
     std::vector<RecordedBox> boxes;
 };
@@ -24,29 +27,50 @@ MessageBoxRecorder::MessageBoxRecorder() {
     previous_ = SetMessageBoxPresenter(std::move(presenter));
 }
 
-MessageBoxRecorder::~MessageBoxRecorder() { SetMessageBoxPresenter(std::move(previous_)); }
+MessageBoxRecorder::~MessageBoxRecorder() {
+    SetMessageBoxPresenter(std::move(previous_));
+}
 
-const std::vector<RecordedBox>& MessageBoxRecorder::Boxes() const { return presenter_->boxes; }
+const std::vector<RecordedBox>& MessageBoxRecorder::Boxes() const {
+    return presenter_->boxes;
+}
 
 RecordedBox MessageBoxRecorder::Only() const {
     EXPECT_EQ(presenter_->boxes.size(), 1u) << "expected exactly one message box";
     return presenter_->boxes.empty() ? RecordedBox{} : presenter_->boxes.back();
 }
 
-void MessageBoxRecorder::Clear() { presenter_->boxes.clear(); }
+void MessageBoxRecorder::Clear() {
+    presenter_->boxes.clear();
+}
 
-void ProgramTest::SetUp() { InitializeProgram(); }
+void ProgramTest::SetUp() {
+    InitializeProgram();
+}
 
-void ProgramTest::TearDown() { ShutdownProgram(); }
+void ProgramTest::TearDown() {
+    ShutdownProgram();
+}
 
 void TypeInto(QLineEdit* edit, const QString& text) {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    const bool onTheKeyboard = std::all_of(
+        text.begin(), text.end(), [](QChar c) { return c.unicode() >= 32 && c.unicode() < 127; });
+    if (onTheKeyboard) {
+        QTest::keyClicks(edit, text);
+        return;
+    }
+    // Chinese and full-width characters come in through the input method.
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(edit, &commit);
 }
 
-void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 bool RunModal(const std::function<void()>& show, const std::function<void()>& whileOpen) {
     // The timer fires inside the dialog's own event loop; it dies with this function, so

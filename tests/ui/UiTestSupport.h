@@ -51,7 +51,8 @@ protected:
     MessageBoxRecorder boxes;
 };
 
-// Replaces the edit's text as a user would: select all, type the new text.
+// Replaces the edit's text as a user would: select all, type the new text (through the
+// input method for what a keyboard cannot type).
 void TypeInto(QLineEdit* edit, const QString& text);
 // Clicks the button with the mouse.
 void Click(QAbstractButton* button);
