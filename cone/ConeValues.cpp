@@ -13,7 +13,9 @@ constexpr Extended kOneThird = 1.0 / 3.0; // the double nearest 1/3
 constexpr Extended kThree = 3;
 
 // pi R R, stored.
-double FullBaseArea(double R) { return Store(kPi * R * R); }
+double FullBaseArea(double R) {
+    return Store(kPi * R * R);
+}
 
 // The sector's share of the base: t Angle / 360, stored.
 double SectorArea(const TConeValues& cone) {
@@ -42,9 +44,13 @@ void CalcSurface(TConeValues& cone) {
     cone.S = Store(static_cast<Extended>(cone.S) + cone.S1);
 }
 
-void CalcBaseArea(TConeValues& cone) { cone.SDi = SectorArea(cone); }
+void CalcBaseArea(TConeValues& cone) {
+    cone.SDi = SectorArea(cone);
+}
 
-void CalcLateralArea(TConeValues& cone) { cone.S1 = LateralArea(cone.R, cone.H); }
+void CalcLateralArea(TConeValues& cone) {
+    cone.S1 = LateralArea(cone.R, cone.H);
+}
 
 void CalcHeight(TConeValues& cone) {
     const double t = FullBaseArea(cone.R);

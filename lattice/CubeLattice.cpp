@@ -41,9 +41,12 @@ void TCubeLattice::SetNode(TStrings& lines, int layer, int corner, double x, dou
 }
 
 double TCubeLattice::NodeDistance(int layer1, int corner1, int layer2, int corner2) const {
-    const Extended dx = static_cast<Extended>(NodeX[layer1][corner1][0]) - NodeX[layer2][corner2][0];
-    const Extended dy = static_cast<Extended>(NodeY[layer1][corner1][0]) - NodeY[layer2][corner2][0];
-    const Extended dz = static_cast<Extended>(NodeZ[layer1][corner1][0]) - NodeZ[layer2][corner2][0];
+    const Extended dx =
+        static_cast<Extended>(NodeX[layer1][corner1][0]) - NodeX[layer2][corner2][0];
+    const Extended dy =
+        static_cast<Extended>(NodeY[layer1][corner1][0]) - NodeY[layer2][corner2][0];
+    const Extended dz =
+        static_cast<Extended>(NodeZ[layer1][corner1][0]) - NodeZ[layer2][corner2][0];
     const double s = Store((dx * dx + dy * dy) + dz * dz);
     return Store(Sqrt(s));
 }

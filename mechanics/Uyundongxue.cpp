@@ -23,9 +23,13 @@ void CalcMomentumEnergy(double m, double v, double& P, double& Ev) {
     Ev = Store(kHalf * m * v * v);
 }
 
-void CalcVelocity(double m, double P, double& v) { v = Store(Divide(P, m)); }
+void CalcVelocity(double m, double P, double& v) {
+    v = Store(Divide(P, m));
+}
 
-void CalcMass(double P, double v, double& m) { m = Store(Divide(P, v)); }
+void CalcMass(double P, double v, double& m) {
+    m = Store(Divide(P, v));
+}
 
 void CalcEnergyFromMomentum(double P, double v, double& Ev) {
     Ev = Store(static_cast<Extended>(P) * kHalf * v);

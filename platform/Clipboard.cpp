@@ -7,4 +7,6 @@ void SetClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-std::string ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+std::string ClipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}

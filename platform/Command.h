@@ -14,6 +14,7 @@ void RunCommand(const std::function<void()>& handler) noexcept;
 template <typename Sender, typename Signal, typename Form>
 QMetaObject::Connection ConnectCommand(Sender* sender, Signal signal, Form* form,
                                        void (Form::*handler)()) {
-    return QObject::connect(sender, signal, form,
-                            [form, handler] { RunCommand([form, handler] { (form->*handler)(); }); });
+    return QObject::connect(sender, signal, form, [form, handler] {
+        RunCommand([form, handler] { (form->*handler)(); });
+    });
 }

@@ -15,7 +15,9 @@ DocumentOpener& Opener() {
 
 } // namespace
 
-void OpenDocument(const QString& path) { Opener()(path); }
+void OpenDocument(const QString& path) {
+    Opener()(path);
+}
 
 void SetDocumentOpener(DocumentOpener opener) {
     Opener() = opener ? std::move(opener) : OpenWithDesktop;

@@ -3,7 +3,9 @@
 #include "shell/Arithmetic.h"
 #include "shell/NumberText.h"
 
-double ReadNumber(const QLineEdit* edit) { return Store(StrToFloat(edit->text().toStdString())); }
+double ReadNumber(const QLineEdit* edit) {
+    return Store(StrToFloat(edit->text().toStdString()));
+}
 
 void ShowNumber(QLineEdit* edit, double value) {
     edit->setText(QString::fromStdString(FloatToStr(value)));

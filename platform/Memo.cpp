@@ -9,7 +9,9 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), lines_(*this) {
     setTabChangesFocus(true);
 }
 
-void TMemo::MemoLines::Clear() { memo_.clear(); }
+void TMemo::MemoLines::Clear() {
+    memo_.clear();
+}
 
 void TMemo::MemoLines::Add(const std::string& line) {
     const QString text = QString::fromStdString(line);

@@ -36,12 +36,16 @@ void QMessageBoxPresenter::Show(const MessageBoxRequest& request) {
     box.exec();
 }
 
-MessageBoxPresenter& CurrentMessageBoxPresenter() { return *Presenter(); }
+MessageBoxPresenter& CurrentMessageBoxPresenter() {
+    return *Presenter();
+}
 
-std::unique_ptr<MessageBoxPresenter> SetMessageBoxPresenter(
-    std::unique_ptr<MessageBoxPresenter> presenter) {
+std::unique_ptr<MessageBoxPresenter>
+SetMessageBoxPresenter(std::unique_ptr<MessageBoxPresenter> presenter) {
     std::swap(Presenter(), presenter);
     return presenter;
 }
 
-void ShowMessageBox(const MessageBoxRequest& request) { CurrentMessageBoxPresenter().Show(request); }
+void ShowMessageBox(const MessageBoxRequest& request) {
+    CurrentMessageBoxPresenter().Show(request);
+}

@@ -35,8 +35,8 @@ public:
 // The presenter in use (a QMessageBoxPresenter until replaced); the previous one is
 // returned so that a test can put it back.
 MessageBoxPresenter& CurrentMessageBoxPresenter();
-std::unique_ptr<MessageBoxPresenter> SetMessageBoxPresenter(
-    std::unique_ptr<MessageBoxPresenter> presenter);
+std::unique_ptr<MessageBoxPresenter>
+SetMessageBoxPresenter(std::unique_ptr<MessageBoxPresenter> presenter);
 
 // Shows a box through the current presenter.
 void ShowMessageBox(const MessageBoxRequest& request);

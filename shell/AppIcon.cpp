@@ -7,4 +7,6 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
-const char* RightsNotice() { return "版权所有 © 2021 Velqorn数学物理计算工具"; }
+const char* RightsNotice() {
+    return "版权所有 © 2021 Velqorn数学物理计算工具";
+}

@@ -9,7 +9,9 @@
 
 namespace {
 
-void WriteToStandardError(const char* message) { std::fprintf(stderr, "%s\n", message); }
+void WriteToStandardError(const char* message) {
+    std::fprintf(stderr, "%s\n", message);
+}
 
 SqrtDomainErrorHandler& DomainErrorHandler() {
     static SqrtDomainErrorHandler handler = WriteToStandardError;

@@ -106,7 +106,9 @@ struct NumberParts {
     int exponent = 0;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool Parse(std::string_view text, NumberParts& parts) {
     std::size_t i = 0;
@@ -179,9 +181,13 @@ long DecimalMagnitude(const NumberParts& parts) {
 
 } // namespace
 
-char DecimalSeparator() { return separator; }
+char DecimalSeparator() {
+    return separator;
+}
 
-void SetDecimalSeparator(char newSeparator) { separator = newSeparator; }
+void SetDecimalSeparator(char newSeparator) {
+    separator = newSeparator;
+}
 
 char LocaleDecimalSeparator() {
     const locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
@@ -240,4 +246,6 @@ long double StrToFloat(const std::string& text) {
     return parts.negative ? -0.0L : 0.0L;
 }
 
-std::string IntToStr(int value) { return std::to_string(value); }
+std::string IntToStr(int value) {
+    return std::to_string(value);
+}

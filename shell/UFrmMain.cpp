@@ -19,8 +19,6 @@ TFrmMain* FrmMain = nullptr;
 
 namespace {
 
-
-
 // A menu command whose click runs handler through the command guard.
 TMenuItem* AddItem(TMenu* menu, const char* name, const QString& caption, TFrmMain* form,
                    void (TFrmMain::*handler)()) {
@@ -92,18 +90,34 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
                        &TFrmMain::MnuAboutClick);
 }
 
-void TFrmMain::MnuExitClick() { close(); }
+void TFrmMain::MnuExitClick() {
+    close();
+}
 
-void TFrmMain::MnuVClick() { FrmCalcV->ShowModal(); }
+void TFrmMain::MnuVClick() {
+    FrmCalcV->ShowModal();
+}
 
-void TFrmMain::MnuAboutClick() { AboutBox->ShowModal(); }
+void TFrmMain::MnuAboutClick() {
+    AboutBox->ShowModal();
+}
 
-void TFrmMain::MnuContentClick() { OpenHelpFile(); }
+void TFrmMain::MnuContentClick() {
+    OpenHelpFile();
+}
 
-void TFrmMain::MnuCubeClick() { FrmCalcCube->ShowModal(); }
+void TFrmMain::MnuCubeClick() {
+    FrmCalcCube->ShowModal();
+}
 
-void TFrmMain::Mnu4DClick() { FrmCalc4DNums->ShowModal(); }
+void TFrmMain::Mnu4DClick() {
+    FrmCalc4DNums->ShowModal();
+}
 
-void TFrmMain::Mnu2BallClick() { Frm2Ball->ShowModal(); }
+void TFrmMain::Mnu2BallClick() {
+    Frm2Ball->ShowModal();
+}
 
-void TFrmMain::MnuCalcMVPEvClick() { FrmCalcMVEv->ShowModal(); }
+void TFrmMain::MnuCalcMVPEvClick() {
+    FrmCalcMVEv->ShowModal();
+}

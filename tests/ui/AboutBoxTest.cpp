@@ -28,12 +28,13 @@ TEST_F(AboutBoxTest, EnterClosesItAndEveryShowingLooksTheSame) {
     for (int showing = 1; showing <= 2; ++showing) {
         SCOPED_TRACE(showing);
         QString version;
-        const bool ran = RunModal([] { FrmMain->MnuAbout->trigger(); }, [&] {
-            version = AboutBox->Version->text();
-            EXPECT_FALSE(FrmMain->isActiveWindow());
-            QTest::keyClick(AboutBox, Qt::Key_Return);
-            EXPECT_FALSE(AboutBox->isVisible());
-        });
+        const bool ran = RunModal([] { FrmMain->MnuAbout->trigger(); },
+                                  [&] {
+                                      version = AboutBox->Version->text();
+                                      EXPECT_FALSE(FrmMain->isActiveWindow());
+                                      QTest::keyClick(AboutBox, Qt::Key_Return);
+                                      EXPECT_FALSE(AboutBox->isVisible());
+                                  });
         ASSERT_TRUE(ran);
         EXPECT_EQ(version, QStringLiteral("版本号：2021"));
         EXPECT_EQ(AboutBox->result(), QDialog::Accepted);
@@ -41,10 +42,11 @@ TEST_F(AboutBoxTest, EnterClosesItAndEveryShowingLooksTheSame) {
 }
 
 TEST_F(AboutBoxTest, TheOkButtonClosesIt) {
-    const bool ran = RunModal([] { AboutBox->ShowModal(); }, [] {
-        Click(AboutBox->OKButton);
-        EXPECT_FALSE(AboutBox->isVisible());
-    });
+    const bool ran = RunModal([] { AboutBox->ShowModal(); },
+                              [] {
+                                  Click(AboutBox->OKButton);
+                                  EXPECT_FALSE(AboutBox->isVisible());
+                              });
     EXPECT_TRUE(ran);
 }
 

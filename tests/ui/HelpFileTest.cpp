@@ -1,8 +1,8 @@
 // The help command: the file beside the executable, opened without any shell, or the
 // box that says it is missing.
 
-#include "platform/DocumentOpener.h"
 #include "shell/HelpFile.h"
+#include "platform/DocumentOpener.h"
 #include "shell/UFrmMain.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -40,7 +40,8 @@ protected:
 };
 
 TEST_F(HelpFileTest, ThePathIsTheExecutablesFolderAndVelqornChm) {
-    EXPECT_EQ(HelpFilePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/Velqorn.chm"));
+    EXPECT_EQ(HelpFilePath(),
+              QCoreApplication::applicationDirPath() + QStringLiteral("/Velqorn.chm"));
 }
 
 TEST_F(HelpFileTest, TheMenuCommandReportsTheMissingFileBesideTheExecutable) {
@@ -77,14 +78,15 @@ TEST(DesktopOpener, PassesAPathWithSpacesQuotesAndCommandsAsOneArgument) {
     ASSERT_TRUE(QDir().mkpath(bin));
     QFile fake(bin + QStringLiteral("/xdg-open"));
     ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
-    fake.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '%1.tmp'\nmv '%1.tmp' '%1'\n")
-                   .arg(record)
-                   .toUtf8());
+    fake.write(
+        QStringLiteral("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '%1.tmp'\nmv '%1.tmp' '%1'\n")
+            .arg(record)
+            .toUtf8());
     fake.close();
     fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    const QString weird = folder.filePath(QStringLiteral("my help \"x\" $(touch %1); `touch %1`")
-                                              .arg(marker));
+    const QString weird =
+        folder.filePath(QStringLiteral("my help \"x\" $(touch %1); `touch %1`").arg(marker));
     ASSERT_TRUE(QDir().mkpath(weird));
     const QString path = weird + QStringLiteral("/Velqorn.chm");
     QFile(path).open(QIODevice::WriteOnly);

@@ -34,7 +34,8 @@ const std::vector<TopMenu> kMenus = {
     {"Math1",
      "数学&Math",
      "Alt+M",
-     {{"MnuV", "圆锥体的体积表面积等的计算&V", "Alt+V"}, {"Mnu4D", "4维数据点基本计算&4D", "Alt+4"}}},
+     {{"MnuV", "圆锥体的体积表面积等的计算&V", "Alt+V"},
+      {"Mnu4D", "4维数据点基本计算&4D", "Alt+4"}}},
     {"MnuPhy",
      "物理&Phy",
      "Alt+P",
@@ -93,19 +94,23 @@ TEST_F(MainWindowTest, ShowsReadyInTheMemoAndTheStatusBar) {
 
 TEST_F(MainWindowTest, EachCommandShowsItsDialogModally) {
     const std::vector<std::pair<QAction*, QWidget*>> commands = {
-        {FrmMain->MnuV, FrmCalcV},           {FrmMain->Mnu4D, FrmCalc4DNums},
-        {FrmMain->MnuCube, FrmCalcCube},     {FrmMain->Mnu2Ball, Frm2Ball},
-        {FrmMain->MnuCalcMVPEv, FrmCalcMVEv}, {FrmMain->MnuAbout, AboutBox},
+        {FrmMain->MnuV, FrmCalcV},
+        {FrmMain->Mnu4D, FrmCalc4DNums},
+        {FrmMain->MnuCube, FrmCalcCube},
+        {FrmMain->Mnu2Ball, Frm2Ball},
+        {FrmMain->MnuCalcMVPEv, FrmCalcMVEv},
+        {FrmMain->MnuAbout, AboutBox},
     };
     FrmMain->show();
     for (const auto& [action, dialog] : commands) {
         SCOPED_TRACE(action->objectName().toStdString());
         QWidget* shown = nullptr;
-        const bool ran = RunModal([action] { action->trigger(); }, [&] {
-            shown = QApplication::activeModalWidget();
-            EXPECT_TRUE(dialog->isVisible());
-            EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
-        });
+        const bool ran = RunModal([action] { action->trigger(); },
+                                  [&] {
+                                      shown = QApplication::activeModalWidget();
+                                      EXPECT_TRUE(dialog->isVisible());
+                                      EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
+                                  });
         EXPECT_TRUE(ran);
         EXPECT_EQ(shown, dialog);
         EXPECT_FALSE(dialog->isVisible()); // closed again, only hidden

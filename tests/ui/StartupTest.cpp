@@ -1,5 +1,6 @@
 // Start-up, the end of the run, and the one route by which errors reach the user.
 
+#include "shell/Startup.h"
 #include "cone/UFrmCaLcV.h"
 #include "lattice/UFrmCalcCube.h"
 #include "mechanics/UFrm2Ball.h"
@@ -11,7 +12,6 @@
 #include "shell/Arithmetic.h"
 #include "shell/Exceptions.h"
 #include "shell/NumberText.h"
-#include "shell/Startup.h"
 #include "shell/UAboutBox.h"
 #include "shell/UFrmMain.h"
 #include "tests/ui/UiTestSupport.h"
@@ -115,10 +115,9 @@ TEST_P(FailedStartTest, ShowsTheErrorBoxAndEndsWithZeroWithoutShowingTheMainWind
 
 INSTANTIATE_TEST_SUITE_P(
     WindowCreation, FailedStartTest,
-    ::testing::Values(
-        FailedStart{"Exception", [] { throw Exception("Cannot create form"); },
-                    QStringLiteral("Cannot create form.")},
-        FailedStart{"NotAnException", [] { throw 42; }, QString()}),
+    ::testing::Values(FailedStart{"Exception", [] { throw Exception("Cannot create form"); },
+                                  QStringLiteral("Cannot create form.")},
+                      FailedStart{"NotAnException", [] { throw 42; }, QString()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the error route ----------------------------------------------------------------
@@ -150,12 +149,14 @@ class ErrorRouteTest : public ProgramTest, public ::testing::WithParamInterface<
 TEST_P(ErrorRouteTest, ShowsTheErrorBoxAndKeepsTheDialogOpenAndUsable) {
     ThrowingForm form;
     form.failure = GetParam().failure;
-    const bool ran = RunModal([&] { form.ShowModal(); }, [&] {
-        Click(form.button);
-        EXPECT_TRUE(form.isVisible());
-        EXPECT_EQ(form.edit->text(), QStringLiteral("typed text"));
-        Click(form.button); // the program goes on: the same command fails again
-    });
+    const bool ran =
+        RunModal([&] { form.ShowModal(); },
+                 [&] {
+                     Click(form.button);
+                     EXPECT_TRUE(form.isVisible());
+                     EXPECT_EQ(form.edit->text(), QStringLiteral("typed text"));
+                     Click(form.button); // the program goes on: the same command fails again
+                 });
     ASSERT_TRUE(ran);
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     const RecordedBox& box = boxes.Boxes().front();
@@ -181,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandFailure{"MessageEndingInParenthesis",
                        [] { throw std::runtime_error("Cannot open clipboard (busy)"); },
                        QStringLiteral("Cannot open clipboard (busy)")},
-        CommandFailure{"ChineseMessage", [] { throw Exception("出错"); },
-                       QStringLiteral("出错.")},
+        CommandFailure{"ChineseMessage", [] { throw Exception("出错"); }, QStringLiteral("出错.")},
         CommandFailure{"NotAnException", [] { throw 7; }, QString()}),
     [](const auto& info) { return std::string(info.param.name); });
 

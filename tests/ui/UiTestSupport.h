@@ -59,4 +59,5 @@ void Click(QAbstractButton* button);
 // Calls show, which is to run a modal dialog; while the dialog runs, calls whileOpen and
 // then closes the dialog if whileOpen left it open. Returns whether whileOpen ran, that
 // is whether show ran an event loop (a modal dialog) at all.
-[[nodiscard]] bool RunModal(const std::function<void()>& show, const std::function<void()>& whileOpen);
+[[nodiscard]] bool RunModal(const std::function<void()>& show,
+                            const std::function<void()>& whileOpen);
