@@ -293,9 +293,7 @@ TEST_P(ConeBadTextTest, StopsTheCommandAndLeavesEveryEditAsTyped) {
     Type(typed);
     Click(The(GetParam().button));
     const RecordedBox box = boxes.Only();
-    EXPECT_EQ(box.text, "'" + GetParam().text + "' is not a valid floating point value.");
-    EXPECT_EQ(box.caption, kTitle);
-    EXPECT_EQ(box.icon, MessageIcon::Error);
+    ExpectErrorBox(box, "'" + GetParam().text + "' is not a valid floating point value.");
     EXPECT_EQ(Texts(), AsTyped(typed));
 }
 
@@ -344,9 +342,7 @@ TEST_P(ConeFaultTest, ShowsTheFaultAndLeavesEveryEditAsTyped) {
     Type(GetParam().typed);
     Click(The(GetParam().button));
     const RecordedBox box = boxes.Only();
-    EXPECT_EQ(box.text, QString::fromLatin1(GetParam().message));
-    EXPECT_EQ(box.caption, kTitle);
-    EXPECT_EQ(box.icon, MessageIcon::Error);
+    ExpectErrorBox(box, QString::fromLatin1(GetParam().message));
     EXPECT_EQ(Texts(), AsTyped(GetParam().typed));
 }
 

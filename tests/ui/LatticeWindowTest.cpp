@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Velqorn数学物理计算工具2021");
 const QString kHeader = QString::fromUtf8(kLatticeHeader);
 
 // The default report as the memo shows it.
@@ -171,9 +170,7 @@ TEST_F(LatticeWindowTest, AnOverflowInTheReportKeepsTheLinesWrittenBeforeItAndTh
         EXPECT_EQ(Edits(), QStringList({"0.001", "0.001", "0.001", "1E-8"}));
     });
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Only().text, QStringLiteral("Floating point overflow."));
-    EXPECT_EQ(boxes.Only().caption, kTitle);
-    EXPECT_EQ(boxes.Only().icon, MessageIcon::Error);
+    ExpectErrorBox(boxes.Only(), QStringLiteral("Floating point overflow."));
 }
 
 struct BadText {
@@ -198,9 +195,7 @@ TEST_P(LatticeBadTextTest, ShowsTheErrorAndLeavesTheMemoAndTheEditsAsTheyAre) {
         EXPECT_EQ(Edits(), GetParam().typed);
     });
     const RecordedBox box = boxes.Only();
-    EXPECT_EQ(box.text, GetParam().message);
-    EXPECT_EQ(box.caption, kTitle);
-    EXPECT_EQ(box.icon, MessageIcon::Error);
+    ExpectErrorBox(box, GetParam().message);
     EXPECT_EQ(box.owner, &Form());
 }
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Velqorn数学物理计算工具2021");
-
 class MomentumWindowTest : public ProgramTest {
 protected:
     TFrmCalcMVEv& Form() const { return *FrmCalcMVEv; }
@@ -129,9 +127,7 @@ TEST_P(MomentumFailureTest, ShowsTheErrorBoxAndLeavesEveryEditAsTyped) {
         EXPECT_TRUE(Form().isVisible());
     });
     const RecordedBox box = boxes.Only();
-    EXPECT_EQ(box.text, GetParam().message);
-    EXPECT_EQ(box.caption, kTitle);
-    EXPECT_EQ(box.icon, MessageIcon::Error);
+    ExpectErrorBox(box, GetParam().message);
     EXPECT_EQ(box.owner, &Form());
 }
 

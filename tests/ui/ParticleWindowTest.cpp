@@ -280,9 +280,7 @@ TEST_F(ParticleWindowTest, ABadTextStopsTheCommandWithTheValuesBeforeItRead) {
     TypeInto(window->EditResultx, "11.0");
     Click(window->Btn1And2Add);
     const RecordedBox box = boxes.Only();
-    EXPECT_EQ(box.text, QStringLiteral("'abc' is not a valid floating point value."));
-    EXPECT_EQ(box.caption, kTitle);
-    EXPECT_EQ(box.icon, MessageIcon::Error);
+    ExpectErrorBox(box, QStringLiteral("'abc' is not a valid floating point value."));
     EXPECT_EQ(Texts(kParticle1), (QStringList{"1.0", "2.0", "3.0", "4.0", "5.0"}));
     EXPECT_EQ(Texts(kParticle2), (QStringList{"6.0", "abc", "8.0", "9.0", "10.0"}));
     EXPECT_EQ(Texts(kResult), (QStringList{"11.0", "0", "0", "0", "0"}));

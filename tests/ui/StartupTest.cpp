@@ -107,9 +107,7 @@ TEST_P(FailedStartTest, ShowsTheErrorBoxAndEndsWithZeroWithoutShowingTheMainWind
     };
     EXPECT_EQ(RunProgram(createWindows), 0);
     const RecordedBox box = boxes.Only();
-    EXPECT_EQ(box.text, GetParam().text);
-    EXPECT_EQ(box.caption, kTitle);
-    EXPECT_EQ(box.icon, MessageIcon::Error);
+    ExpectErrorBox(box, GetParam().text);
     EXPECT_EQ(FrmMain, nullptr);
 }
 
@@ -160,9 +158,7 @@ TEST_P(ErrorRouteTest, ShowsTheErrorBoxAndKeepsTheDialogOpenAndUsable) {
     ASSERT_TRUE(ran);
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     const RecordedBox& box = boxes.Boxes().front();
-    EXPECT_EQ(box.text, GetParam().text);
-    EXPECT_EQ(box.caption, kTitle);
-    EXPECT_EQ(box.icon, MessageIcon::Error);
+    ExpectErrorBox(box, GetParam().text);
     EXPECT_EQ(box.buttons, MessageButtons::Ok);
     EXPECT_EQ(box.owner, &form);
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Velqorn数学物理计算工具2021");
-
 class TwoBallWindowTest : public ProgramTest {
 protected:
     TFrm2Ball& Form() const { return *Frm2Ball; }
@@ -132,9 +130,7 @@ TEST_P(TwoBallFailureTest, ShowsTheErrorBoxAndChangesNoEdit) {
     });
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     for (const RecordedBox& box : boxes.Boxes()) {
-        EXPECT_EQ(box.text, GetParam().text);
-        EXPECT_EQ(box.caption, kTitle);
-        EXPECT_EQ(box.icon, MessageIcon::Error);
+        ExpectErrorBox(box, GetParam().text);
         EXPECT_EQ(box.owner, &Form());
     }
 }

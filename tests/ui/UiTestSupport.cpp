@@ -44,6 +44,13 @@ void MessageBoxRecorder::Clear() {
     presenter_->boxes.clear();
 }
 
+void ExpectErrorBox(const RecordedBox& box, const QString& text) {
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.caption, QStringLiteral("Velqorn数学物理计算工具2021"));
+    EXPECT_EQ(box.icon, MessageIcon::Error);
+    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+}
+
 void ProgramTest::SetUp() {
     InitializeProgram();
 }

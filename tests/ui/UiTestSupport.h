@@ -41,6 +41,9 @@ private:
     std::unique_ptr<MessageBoxPresenter> previous_;
 };
 
+// The error box: the text given, the program's title as caption, the stop icon and OK.
+void ExpectErrorBox(const RecordedBox& box, const QString& text);
+
 // Starts the program's windows (everything but the message loop) with a recorder in
 // place of the message boxes, and tears them down after the test.
 class ProgramTest : public ::testing::Test {
