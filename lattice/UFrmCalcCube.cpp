@@ -27,6 +27,11 @@ TFrmCalcCube::TFrmCalcCube(QWidget* parent) : TForm(parent) {
                                QStringLiteral("每次显示前清空显示区"), true);
     ImgCy = NewImage(GrpValues, "ImgCy", {8, 192, 177, 121},
                      QStringLiteral(":/images/lattice-cell.png"));
+    // What a screen reader announces besides the group title.
+    Memo->setAccessibleName(QStringLiteral("显示区"));
+    ImgCy->setAccessibleName(QStringLiteral("立方体晶体的晶轴a、b、c"));
+    ImgCy->setAccessibleDescription(
+        QStringLiteral("立方体的透视图：晶体轴a是横向的上棱，b是伸向深处的上棱，c是右侧的竖直棱"));
 
     SetTabOrder({BtnClose, EditA, EditC, EditB, EditM, Memo, BtnCalc, ChkAutoClear});
     ConnectCommand(BtnCalc, &QPushButton::clicked, this, &TFrmCalcCube::BtnCalcClick);

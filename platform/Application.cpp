@@ -48,8 +48,10 @@ TApplication::~TApplication() {
 }
 
 void TApplication::SetTitle(const QString& title) {
+    // Only the main window and the error box carry the title. It is not made the
+    // application's display name: the X11 and Wayland platforms append that to the title
+    // of every other window, and a dialog's caption must read exactly as given.
     title_ = title;
-    QGuiApplication::setApplicationDisplayName(title);
 }
 
 void TApplication::Adopt(std::unique_ptr<QWidget> form, std::function<void()> forgetReference) {

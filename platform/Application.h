@@ -24,9 +24,10 @@ public:
 
     // Creates a window of type Form, stores it in reference and keeps it until the
     // application ends, when reference is set back to nullptr. The first window created
-    // becomes the main window.
+    // becomes the main window; every later one is owned by it, so that the desktop keeps
+    // it above the main window and gives it no task-bar entry of its own.
     template <typename Form> void CreateForm(Form*& reference) {
-        auto form = std::make_unique<Form>();
+        auto form = std::make_unique<Form>(MainForm());
         reference = form.get();
         Adopt(std::move(form), [&reference] { reference = nullptr; });
     }

@@ -1,6 +1,8 @@
 #pragma once
 // A push button that may show a picture. The close kind shows the standard close
 // picture and closes the dialog it stands on, ending its modal run.
+// No bitmap button is a dialog's default button, so Enter in an edit presses nothing;
+// Enter on the focused button presses it, as Space does.
 
 #include <QPushButton>
 
@@ -10,4 +12,7 @@ public:
     enum class Kind { Custom, Close };
 
     explicit TBitBtn(QWidget* parent, Kind kind = Kind::Custom);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -18,8 +18,11 @@ void TForm::SetDialogBorder(int clientWidth, int clientHeight) {
 }
 
 void TForm::SetSizeableBorder(int clientWidth, int clientHeight) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    // Still a dialog: on X11 only a dialog is marked transient for the window that owns
+    // it, which keeps it above that window and off the task bar.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     resize(clientWidth, clientHeight);
 }
 

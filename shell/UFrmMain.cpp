@@ -62,6 +62,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
 
     Memo = new TMemo(this);
     Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setAccessibleName(QStringLiteral("草稿区"));
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo->setPlainText(QStringLiteral("就绪..."));
     setCentralWidget(Memo);

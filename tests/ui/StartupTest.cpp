@@ -47,6 +47,33 @@ TEST_F(StartupTest, CreatesEveryWindowOnceInOrderWithoutShowingAny) {
     EXPECT_EQ(Application->MainForm(), FrmMain);
 }
 
+// Owned by the main window: the desktop keeps each dialog above it and off the task bar.
+TEST_F(StartupTest, EveryOtherWindowIsAnOwnedDialogOfTheMainWindow) {
+    EXPECT_EQ(FrmMain->parentWidget(), nullptr);
+    for (QWidget* form : Application->Forms()) {
+        if (form == FrmMain)
+            continue;
+        SCOPED_TRACE(form->objectName().toStdString());
+        EXPECT_EQ(form->parentWidget(), FrmMain);
+        EXPECT_TRUE(form->isWindow());
+        EXPECT_EQ(form->windowType(), Qt::Dialog);
+    }
+}
+
+// The lattice window keeps a sizeable frame while owned; the others have a fixed one.
+TEST_F(StartupTest, OnlyTheLatticeWindowCanBeResizedMinimizedAndMaximized) {
+    for (QWidget* form : Application->Forms()) {
+        if (form == FrmMain)
+            continue;
+        SCOPED_TRACE(form->objectName().toStdString());
+        const bool sizeable = form == FrmCalcCube;
+        EXPECT_EQ(form->minimumSize() != form->maximumSize(), sizeable);
+        EXPECT_EQ(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), sizeable);
+        EXPECT_EQ(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), sizeable);
+        EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    }
+}
+
 TEST(Shutdown, ForgetsTheGlobalReferences) {
     InitializeProgram();
     ShutdownProgram();

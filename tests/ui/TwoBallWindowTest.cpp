@@ -162,6 +162,31 @@ TEST_F(TwoBallWindowTest, TabWalksTheEditsInTheirOrderThenTheButtons) {
     });
 }
 
+// Enter presses the focused button, as Space does; Enter in an edit presses nothing.
+TEST_F(TwoBallWindowTest, EnterPressesTheFocusedButtonOnlyAndClosesWithTheCloseButton) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } keys[] = {{"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.name);
+        TypeInto(Form().EditV11, QStringLiteral("-"));
+        TypeInto(Form().EditV12, QStringLiteral("-"));
+        WhileShown(&Form(), [&] {
+            Form().EditV02->setFocus();
+            QTest::keyClick(Form().EditV02, key.key);
+            EXPECT_EQ(Results(), QStringList({"-", "-"})) << "a key in an edit pressed a button";
+            Form().BtnCalc->setFocus();
+            QTest::keyClick(Form().BtnCalc, key.key);
+            EXPECT_EQ(Results(), QStringList({"1", "2"}));
+            Form().BtnClose->setFocus();
+            QTest::keyClick(Form().BtnClose, key.key);
+            EXPECT_FALSE(Form().isVisible());
+        });
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(TwoBallWindowTest, ReopeningShowsTheTextsAsTheyWereLeft) {
     WhileShown(&Form(), [&] {
         TypeInputs({"2", "1", "3", "1"});
