@@ -1,10 +1,11 @@
 #pragma once
 // The controls the windows are built from. Where Qt's widget already behaves as the
-// window needs, the name is an alias; TLabeledEdit, TBitBtn, TMemo and TForm add what Qt
-// lacks.
+// window needs, the name is an alias; TLabeledEdit, TBitBtn, TMemo, TImage and TForm add
+// what Qt lacks.
 
 #include "platform/BitBtn.h"
 #include "platform/Form.h"
+#include "platform/Image.h"
 #include "platform/LabeledEdit.h"
 #include "platform/Memo.h"
 
@@ -24,7 +25,6 @@ using TButton = QPushButton;
 using TCheckBox = QCheckBox;
 using TGroupBox = QGroupBox;
 using TLabel = QLabel;
-using TImage = QLabel; // shows a picture at its top-left corner
 using TMainMenu = QMenuBar;
 using TMenu = QMenu;       // a menu of the menu bar
 using TMenuItem = QAction; // a command of a menu

@@ -67,8 +67,7 @@ TMemo* NewMemo(QWidget* parent, const char* name, QRect geometry, const QString&
 
 TImage* NewImage(QWidget* parent, const char* name, QRect geometry, const QString& resource) {
     auto* image = Named(new TImage(parent), name, geometry);
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(QPixmap(resource));
+    image->SetPicture([resource] { return QPixmap(resource); });
     return image;
 }
 

@@ -12,10 +12,14 @@ TLabeledEdit::TLabeledEdit(QWidget* parent) : QLineEdit(parent), label_(new QLab
     label_->setBuddy(this);
 }
 
+QLabel* TLabeledEdit::EditLabel() const {
+    FitLabel();
+    return label_;
+}
+
 void TLabeledEdit::SetLabelCaption(const QString& caption) {
     label_->setText(caption);
-    label_->adjustSize();
-    PlaceLabel();
+    labelFitted_ = false;
 }
 
 void TLabeledEdit::Place(int left, int top, int width, int height) {
@@ -28,6 +32,21 @@ void TLabeledEdit::moveEvent(QMoveEvent* event) {
     PlaceLabel();
 }
 
-void TLabeledEdit::PlaceLabel() {
+void TLabeledEdit::showEvent(QShowEvent* event) {
+    FitLabel();
+    QLineEdit::showEvent(event);
+}
+
+// Measuring a caption lays out its text, which loads the glyphs of every character it
+// holds; it waits until the label is first shown or asked for.
+void TLabeledEdit::FitLabel() const {
+    if (labelFitted_)
+        return;
+    label_->adjustSize();
+    labelFitted_ = true;
+    PlaceLabel();
+}
+
+void TLabeledEdit::PlaceLabel() const {
     label_->move(x(), y() - label_->height() - kLabelSpacing);
 }

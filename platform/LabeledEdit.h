@@ -12,16 +12,20 @@ public:
     // The label is created beside the edit in the same parent.
     explicit TLabeledEdit(QWidget* parent);
 
-    QLabel* EditLabel() const { return label_; }
+    // The label, sized to its caption and placed above the edit.
+    QLabel* EditLabel() const;
     void SetLabelCaption(const QString& caption);
     // Places the edit and puts its label right above it.
     void Place(int left, int top, int width, int height);
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void PlaceLabel();
+    void FitLabel() const;
+    void PlaceLabel() const;
 
     QLabel* label_;
+    mutable bool labelFitted_ = false;
 };

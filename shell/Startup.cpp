@@ -58,7 +58,7 @@ void InitializeProgram(const std::function<void()>& createWindows) {
     StartPlatform();
     Application = new TApplication;
     Application->SetTitle(QStringLiteral("Velqorn数学物理计算工具2021"));
-    QApplication::setWindowIcon(ApplicationIcon());
+    QApplication::setWindowIcon(WindowIcon());
     createWindows();
 }
 

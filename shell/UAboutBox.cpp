@@ -18,7 +18,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TForm(parent) {
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(8, 8, 41, 33);
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(ApplicationIcon().pixmap(64, 64));
+    ProgramIcon->SetPicture([] { return ApplicationIcon().pixmap(64, 64); });
     ProgramIcon->setAccessibleName(QStringLiteral("Velqorn数学物理计算工具的图标"));
 
     ProductName = new TLabel(QStringLiteral("Velqorn数学物理计算工具"), Panel1);

@@ -19,7 +19,7 @@ TEST_F(AboutBoxTest, ShowsTheProgramsNameVersionAndIcon) {
     EXPECT_FALSE(AboutBox->Copyright->text().isEmpty());
     EXPECT_EQ(AboutBox->OKButton->text(), QStringLiteral("关闭&OK"));
     EXPECT_TRUE(AboutBox->OKButton->isDefault());
-    EXPECT_FALSE(AboutBox->ProgramIcon->pixmap().isNull());
+    EXPECT_FALSE(AboutBox->ProgramIcon->Picture().isNull());
     EXPECT_EQ(AboutBox->ProgramIcon->geometry(), QRect(8, 8, 41, 33));
 }
 

@@ -2,12 +2,12 @@
 
 #include "lattice/UFrmCalcCube.h"
 #include "platform/Application.h"
+#include "platform/Image.h"
 #include "shell/UFrmMain.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -25,8 +25,7 @@ bool IsAnnouncedControl(const QWidget* control) {
     if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control) ||
         qobject_cast<const QAbstractButton*>(control))
         return true;
-    const auto* label = qobject_cast<const QLabel*>(control);
-    return label != nullptr && !label->pixmap().isNull();
+    return qobject_cast<const TImage*>(control) != nullptr;
 }
 
 TEST_F(AccessibilityTest, EveryEditMemoButtonAndPictureHasAName) {

@@ -70,7 +70,7 @@ TEST_F(LatticeWindowTest, IsLaidOutAsItsFormAndResizingMovesNothing) {
     EXPECT_EQ(Form().Memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
     // The picture: unscaled at the top-left corner, nothing painted behind it.
-    const QPixmap picture = Form().ImgCy->pixmap();
+    const QPixmap picture = Form().ImgCy->Picture();
     EXPECT_EQ(picture.size(), QSize(160, 125));
     EXPECT_TRUE(picture.hasAlphaChannel());
     EXPECT_FALSE(Form().ImgCy->hasScaledContents());
