@@ -1,8 +1,8 @@
 #include "cone/UFrmCaLcV.h"
 
-#include "platform/Command.h"
-#include "platform/FieldBinding.h"
 #include "platform/FormBuilder.h"
+#include "shell/Command.h"
+#include "shell/FieldBinding.h"
 
 TFrmCalcV* FrmCalcV = nullptr;
 
@@ -61,24 +61,23 @@ TFrmCalcV::TFrmCalcV(QWidget* parent) : TForm(parent) {
     ShowFields();
 }
 
+// Read and shown in this order.
+std::array<BoundField, 7> TFrmCalcV::Fields() {
+    return {{{EditYuanZhuiDiJiao, &Values.Angle},
+             {EditYuanZhuiH, &Values.H},
+             {EditYuanZhuiR, &Values.R},
+             {EditYuanZhuiS, &Values.S},
+             {EditYuanZhuiV, &Values.V},
+             {EditYuanZhuiS1, &Values.S1},
+             {EditYuanZhuiSDi, &Values.SDi}}};
+}
+
 void TFrmCalcV::ReadFields() {
-    Values.Angle = ReadNumber(EditYuanZhuiDiJiao);
-    Values.H = ReadNumber(EditYuanZhuiH);
-    Values.R = ReadNumber(EditYuanZhuiR);
-    Values.S = ReadNumber(EditYuanZhuiS);
-    Values.V = ReadNumber(EditYuanZhuiV);
-    Values.S1 = ReadNumber(EditYuanZhuiS1);
-    Values.SDi = ReadNumber(EditYuanZhuiSDi);
+    ReadNumbers(Fields());
 }
 
 void TFrmCalcV::ShowFields() {
-    ShowNumber(EditYuanZhuiDiJiao, Values.Angle);
-    ShowNumber(EditYuanZhuiH, Values.H);
-    ShowNumber(EditYuanZhuiR, Values.R);
-    ShowNumber(EditYuanZhuiS, Values.S);
-    ShowNumber(EditYuanZhuiV, Values.V);
-    ShowNumber(EditYuanZhuiS1, Values.S1);
-    ShowNumber(EditYuanZhuiSDi, Values.SDi);
+    ShowNumbers(Fields());
 }
 
 void TFrmCalcV::BtnCalcVClick() {

@@ -8,6 +8,9 @@
 
 #include "cone/ConeValues.h"
 #include "platform/Controls.h"
+#include "shell/FieldBinding.h"
+
+#include <array>
 
 class TFrmCalcV : public TForm {
     Q_OBJECT
@@ -40,6 +43,7 @@ public:
     void CalcYuanZhuiRClick();
 
 private:
+    std::array<BoundField, 7> Fields();
     void ReadFields();
     void ShowFields();
 

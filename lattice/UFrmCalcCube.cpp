@@ -1,8 +1,9 @@
 #include "lattice/UFrmCalcCube.h"
 
-#include "platform/Command.h"
-#include "platform/FieldBinding.h"
 #include "platform/FormBuilder.h"
+#include "shell/Command.h"
+#include "shell/FieldBinding.h"
+#include "shell/MemoLines.h"
 
 TFrmCalcCube* FrmCalcCube = nullptr;
 
@@ -39,25 +40,25 @@ TFrmCalcCube::TFrmCalcCube(QWidget* parent) : TForm(parent) {
     ShowFields(); // the model's defaults replace the texts above
 }
 
+// Read and shown in this order.
+std::array<BoundField, 4> TFrmCalcCube::Fields() {
+    return {{{EditA, &Lattice.a}, {EditB, &Lattice.b}, {EditC, &Lattice.c}, {EditM, &Lattice.M}}};
+}
+
 void TFrmCalcCube::ReadFields() {
-    Lattice.a = ReadNumber(EditA);
-    Lattice.b = ReadNumber(EditB);
-    Lattice.c = ReadNumber(EditC);
-    Lattice.M = ReadNumber(EditM);
+    ReadNumbers(Fields());
 }
 
 void TFrmCalcCube::ShowFields() {
-    ShowNumber(EditA, Lattice.a);
-    ShowNumber(EditB, Lattice.b);
-    ShowNumber(EditC, Lattice.c);
-    ShowNumber(EditM, Lattice.M);
+    ShowNumbers(Fields());
 }
 
 void TFrmCalcCube::BtnCalcClick() {
     ReadFields();
+    TMemoLines lines(*Memo);
     if (ChkAutoClear->isChecked())
-        Memo->Lines().Clear();
+        lines.Clear();
     Lattice.ResetNodes();
-    Lattice.CalcLattice(Memo->Lines());
+    Lattice.CalcLattice(lines);
     ShowFields();
 }

@@ -7,6 +7,9 @@
 
 #include "lattice/CubeLattice.h"
 #include "platform/Controls.h"
+#include "shell/FieldBinding.h"
+
+#include <array>
 
 class TFrmCalcCube : public TForm {
     Q_OBJECT
@@ -27,6 +30,7 @@ public:
     void BtnCalcClick();
 
 private:
+    std::array<BoundField, 4> Fields();
     void ReadFields();
     void ShowFields();
 

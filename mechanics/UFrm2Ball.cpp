@@ -1,9 +1,9 @@
 #include "mechanics/UFrm2Ball.h"
 
 #include "mechanics/Uyundongxue.h"
-#include "platform/Command.h"
-#include "platform/FieldBinding.h"
 #include "platform/FormBuilder.h"
+#include "shell/Command.h"
+#include "shell/FieldBinding.h"
 
 TFrm2Ball* Frm2Ball = nullptr;
 

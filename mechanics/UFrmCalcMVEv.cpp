@@ -1,9 +1,9 @@
 #include "mechanics/UFrmCalcMVEv.h"
 
 #include "mechanics/Uyundongxue.h"
-#include "platform/Command.h"
-#include "platform/FieldBinding.h"
 #include "platform/FormBuilder.h"
+#include "shell/Command.h"
+#include "shell/FieldBinding.h"
 
 TFrmCalcMVEv* FrmCalcMVEv = nullptr;
 
@@ -38,18 +38,17 @@ TFrmCalcMVEv::TFrmCalcMVEv(QWidget* parent) : TForm(parent) {
     ConnectCommand(BtnCalcV, &QPushButton::clicked, this, &TFrmCalcMVEv::BtnCalcVClick);
 }
 
+// Read and shown in this order.
+std::array<BoundField, 4> TFrmCalcMVEv::Fields() {
+    return {{{EditM, &m}, {EditV, &v}, {EditP, &P}, {EditEv, &Ev}}};
+}
+
 void TFrmCalcMVEv::ReadFields() {
-    m = ReadNumber(EditM);
-    v = ReadNumber(EditV);
-    P = ReadNumber(EditP);
-    Ev = ReadNumber(EditEv);
+    ReadNumbers(Fields());
 }
 
 void TFrmCalcMVEv::ShowFields() {
-    ShowNumber(EditM, m);
-    ShowNumber(EditV, v);
-    ShowNumber(EditP, P);
-    ShowNumber(EditEv, Ev);
+    ShowNumbers(Fields());
 }
 
 void TFrmCalcMVEv::BtnCalcPClick() {

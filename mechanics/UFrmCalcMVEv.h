@@ -4,6 +4,9 @@
 // so a bad text in any edit stops every command and a division fault rewrites nothing.
 
 #include "platform/Controls.h"
+#include "shell/FieldBinding.h"
+
+#include <array>
 
 class TFrmCalcMVEv : public TForm {
     Q_OBJECT
@@ -27,6 +30,7 @@ public:
     void BtnCalcVClick();
 
 private:
+    std::array<BoundField, 4> Fields();
     void ReadFields();
     void ShowFields();
 

@@ -1,11 +1,13 @@
 #include "particle4d/UFrmCalc4DNums.h"
 
 #include "platform/Application.h"
-#include "platform/Clipboard.h"
-#include "platform/Command.h"
-#include "platform/FieldBinding.h"
 #include "platform/FormBuilder.h"
+#include "shell/Command.h"
+#include "shell/FieldBinding.h"
 #include "shell/TextLines.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <memory>
 #include <new>
@@ -56,40 +58,31 @@ TFrmCalc4DNums::TFrmCalc4DNums(QWidget* parent) : TForm(parent) {
     ConnectCommand(BtnCopyResult, &QPushButton::clicked, this, &TFrmCalc4DNums::BtnCopyResultClick);
 }
 
+// Particle 1, particle 2, the result; each x, y, z, t, m. Read and shown in this order.
+std::array<BoundField, 15> TFrmCalc4DNums::Fields() {
+    return {{{Edit1x, &Num1.x},
+             {Edit1y, &Num1.y},
+             {Edit1z, &Num1.z},
+             {Edit1t, &Num1.t},
+             {Edit1m, &Num1.m},
+             {Edit2x, &Num2.x},
+             {Edit2y, &Num2.y},
+             {Edit2z, &Num2.z},
+             {Edit2t, &Num2.t},
+             {Edit2m, &Num2.m},
+             {EditResultx, &NumResult.x},
+             {EditResulty, &NumResult.y},
+             {EditResultz, &NumResult.z},
+             {EditResultt, &NumResult.t},
+             {EditResultm, &NumResult.m}}};
+}
+
 void TFrmCalc4DNums::ReadFields() {
-    Num1.x = ReadNumber(Edit1x);
-    Num1.y = ReadNumber(Edit1y);
-    Num1.z = ReadNumber(Edit1z);
-    Num1.t = ReadNumber(Edit1t);
-    Num1.m = ReadNumber(Edit1m);
-    Num2.x = ReadNumber(Edit2x);
-    Num2.y = ReadNumber(Edit2y);
-    Num2.z = ReadNumber(Edit2z);
-    Num2.t = ReadNumber(Edit2t);
-    Num2.m = ReadNumber(Edit2m);
-    NumResult.x = ReadNumber(EditResultx);
-    NumResult.y = ReadNumber(EditResulty);
-    NumResult.z = ReadNumber(EditResultz);
-    NumResult.t = ReadNumber(EditResultt);
-    NumResult.m = ReadNumber(EditResultm);
+    ReadNumbers(Fields());
 }
 
 void TFrmCalc4DNums::ShowFields() {
-    ShowNumber(Edit1x, Num1.x);
-    ShowNumber(Edit1y, Num1.y);
-    ShowNumber(Edit1z, Num1.z);
-    ShowNumber(Edit1t, Num1.t);
-    ShowNumber(Edit1m, Num1.m);
-    ShowNumber(Edit2x, Num2.x);
-    ShowNumber(Edit2y, Num2.y);
-    ShowNumber(Edit2z, Num2.z);
-    ShowNumber(Edit2t, Num2.t);
-    ShowNumber(Edit2m, Num2.m);
-    ShowNumber(EditResultx, NumResult.x);
-    ShowNumber(EditResulty, NumResult.y);
-    ShowNumber(EditResultz, NumResult.z);
-    ShowNumber(EditResultt, NumResult.t);
-    ShowNumber(EditResultm, NumResult.m);
+    ShowNumbers(Fields());
 }
 
 void TFrmCalc4DNums::FormShow() {
@@ -113,12 +106,12 @@ void TFrmCalc4DNums::BtnCopyResultClick() {
     std::unique_ptr<TStringList> list(new (std::nothrow) TStringList);
     if (list == nullptr) {
         Application->MessageBox(QStringLiteral("不能创建结果字符串组指针！停止执行本功能。"),
-                                QStringLiteral("系统错误提示"), MB_OK | MB_ICONERROR);
+                                QStringLiteral("系统错误提示"), QMessageBox::Critical);
         return;
     }
     NumResult.ListLines(list.get());
-    SetClipboardText(list->Text());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(list->Text()));
     list.reset();
     Application->MessageBox(QStringLiteral("结果字符串组已经成功地复制到剪切板！"),
-                            QStringLiteral("系统操作成功提示"), MB_OK | MB_ICONINFORMATION);
+                            QStringLiteral("系统操作成功提示"), QMessageBox::Information);
 }

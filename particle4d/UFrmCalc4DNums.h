@@ -8,6 +8,9 @@
 
 #include "particle4d/Ud4num.h"
 #include "platform/Controls.h"
+#include "shell/FieldBinding.h"
+
+#include <array>
 
 class TFrmCalc4DNums : public TForm {
     Q_OBJECT
@@ -41,6 +44,7 @@ public:
     void BtnCopyResultClick();
 
 private:
+    std::array<BoundField, 15> Fields();
     void ReadFields();
     void ShowFields();
 

@@ -1,29 +1,12 @@
 #include "platform/Application.h"
 
 #include "platform/MessageBox.h"
-#include "shell/Exceptions.h"
-#include "shell/NumberText.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
 TApplication* Application = nullptr;
-
-namespace {
-
-MessageIcon IconOfFlags(int flags) {
-    switch (flags & 0xF0) {
-    case MB_ICONWARNING:
-        return MessageIcon::Warning;
-    case MB_ICONINFORMATION:
-        return MessageIcon::Information;
-    default:
-        return MessageIcon::Error;
-    }
-}
-
-} // namespace
 
 QWidget* TApplication::OwnerWindow() const {
     if (QWidget* modal = QApplication::activeModalWidget())
@@ -68,25 +51,20 @@ void TApplication::Run() {
     }
 }
 
-void TApplication::ShowException(const std::exception& error) {
-    ShowException(QString::fromUtf8(error.what()));
+void TApplication::ShowErrorBox(const QString& text) {
+    ShowMessageBox({text, title_, QMessageBox::Critical, OwnerWindow()});
 }
 
-void TApplication::ShowException(const QString& message) {
-    const QString text = QString::fromStdString(ErrorBoxText(message.toStdString()));
-    ShowMessageBox({text, title_, MessageIcon::Error, MessageButtons::Ok, OwnerWindow()});
-}
-
-void TApplication::MessageBox(const QString& text, const QString& caption, int flags) {
-    ShowMessageBox({text, caption, IconOfFlags(flags), MessageButtons::Ok, OwnerWindow()});
+void TApplication::MessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon) {
+    ShowMessageBox({text, caption, icon, OwnerWindow()});
 }
 
 // Watches the main window: closing it ends the run, and the locale change that Qt
-// announces to every window re-reads the decimal separator.
+// announces to every window is passed on once.
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {
     if (watched == MainForm()) {
         if (event->type() == QEvent::LocaleChange)
-            SetDecimalSeparator(LocaleDecimalSeparator());
+            Q_EMIT LocaleChanged();
         else if (event->type() == QEvent::Close)
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     }

@@ -1,11 +1,12 @@
 #pragma once
 // The application object: the title, the windows it creates and owns for the whole run,
-// the message loop, and the error box through which every failed command is reported.
+// the message loop, the error box through which every failed command is reported and the
+// program's own message boxes.
 
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,13 +38,16 @@ public:
     // Shows the main window maximized and processes messages until it is closed.
     void Run();
 
-    // The error box: the message by the full-stop rule, the title as caption, the stop
-    // icon and one OK button, owned by the window in use (see OwnerWindow).
-    void ShowException(const std::exception& error);
-    void ShowException(const QString& message);
+    // The error box: the text, the title as caption, the stop icon and one OK button,
+    // owned by the window in use (see OwnerWindow).
+    void ShowErrorBox(const QString& text);
 
-    // A message box of the program's own, owned by the window in use.
-    void MessageBox(const QString& text, const QString& caption, int flags);
+    // A message box of the program's own with one OK button, owned by the window in use.
+    void MessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon);
+
+Q_SIGNALS:
+    // The desktop's regional settings changed.
+    void LocaleChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,11 +69,3 @@ private:
 
 // The one application object of the run (nullptr before start-up).
 extern TApplication* Application;
-
-// Message box flags for TApplication::MessageBox: one OK button and one icon.
-enum MessageBoxFlags {
-    MB_OK = 0x00,
-    MB_ICONERROR = 0x10,
-    MB_ICONWARNING = 0x30,
-    MB_ICONINFORMATION = 0x40,
-};

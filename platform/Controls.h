@@ -9,7 +9,6 @@
 #include "platform/LabeledEdit.h"
 #include "platform/Memo.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -20,7 +19,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
-using TAction = QAction;
 using TButton = QPushButton;
 using TCheckBox = QCheckBox;
 using TGroupBox = QGroupBox;

@@ -22,11 +22,6 @@ void TLabeledEdit::SetLabelCaption(const QString& caption) {
     labelFitted_ = false;
 }
 
-void TLabeledEdit::Place(int left, int top, int width, int height) {
-    setGeometry(left, top, width, height);
-    PlaceLabel();
-}
-
 void TLabeledEdit::moveEvent(QMoveEvent* event) {
     QLineEdit::moveEvent(event);
     PlaceLabel();

@@ -15,8 +15,6 @@ public:
     // The label, sized to its caption and placed above the edit.
     QLabel* EditLabel() const;
     void SetLabelCaption(const QString& caption);
-    // Places the edit and puts its label right above it.
-    void Place(int left, int top, int width, int height);
 
 protected:
     void moveEvent(QMoveEvent* event) override;

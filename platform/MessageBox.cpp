@@ -1,7 +1,5 @@
 #include "platform/MessageBox.h"
 
-#include <QMessageBox>
-
 namespace {
 
 std::unique_ptr<MessageBoxPresenter>& Presenter() {
@@ -10,23 +8,10 @@ std::unique_ptr<MessageBoxPresenter>& Presenter() {
     return presenter;
 }
 
-QMessageBox::Icon ToQtIcon(MessageIcon icon) {
-    switch (icon) {
-    case MessageIcon::Error:
-        return QMessageBox::Critical;
-    case MessageIcon::Warning:
-        return QMessageBox::Warning;
-    case MessageIcon::Information:
-        return QMessageBox::Information;
-    }
-    return QMessageBox::NoIcon;
-}
-
 } // namespace
 
 void QMessageBoxPresenter::Show(const MessageBoxRequest& request) {
-    QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, QMessageBox::Ok,
-                    request.owner);
+    QMessageBox box(request.icon, request.caption, request.text, QMessageBox::Ok, request.owner);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);

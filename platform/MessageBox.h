@@ -1,21 +1,18 @@
 #pragma once
 // Message boxes. Every box of the program goes through one presenter: the real one shows
-// a modal QMessageBox; tests install a recorder so that no box blocks.
+// a modal QMessageBox with one OK button; tests install a recorder so that no box blocks.
 
+#include <QMessageBox>
 #include <QString>
 
 #include <memory>
 
 class QWidget;
 
-enum class MessageIcon { Error, Warning, Information };
-enum class MessageButtons { Ok };
-
 struct MessageBoxRequest {
     QString text;
     QString caption;
-    MessageIcon icon = MessageIcon::Error;
-    MessageButtons buttons = MessageButtons::Ok;
+    QMessageBox::Icon icon = QMessageBox::Critical;
     QWidget* owner = nullptr; // nullptr: the box belongs to no window
 };
 

@@ -16,5 +16,5 @@ void OpenHelpFile(const QString& path) {
         OpenDocument(path);
     else
         Application->MessageBox(QStringLiteral("不能打开帮助文件") + QDir::toNativeSeparators(path),
-                                QStringLiteral("系统提示"), MB_OK | MB_ICONWARNING);
+                                QStringLiteral("系统提示"), QMessageBox::Warning);
 }

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "shell/AppIcon.h"
 #include "shell/Arithmetic.h"
+#include "shell/Command.h"
 #include "shell/Exceptions.h"
 #include "shell/NumberText.h"
 #include "shell/UAboutBox.h"
@@ -24,7 +25,7 @@ namespace {
 void ShowSqrtDomainError(const char* message) {
     ShowMessageBox({QString::fromUtf8(message),
                     QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-                    MessageIcon::Error, MessageButtons::Ok, nullptr});
+                    QMessageBox::Critical, nullptr});
 }
 
 void StartPlatform() {
@@ -34,12 +35,13 @@ void StartPlatform() {
     InstallFontSubstitutes();
 }
 
-void ShowStartupError(const QString& message) {
+// Before the application object exists the box has no title to show.
+void ShowStartupError(const std::string& message) {
     if (Application != nullptr)
-        Application->ShowException(message);
+        ShowErrorBox(message);
     else
-        ShowMessageBox({QString::fromStdString(ErrorBoxText(message.toStdString())), QString(),
-                        MessageIcon::Error, MessageButtons::Ok, nullptr});
+        ShowMessageBox({QString::fromStdString(ErrorBoxText(message)), QString(),
+                        QMessageBox::Critical, nullptr});
 }
 
 } // namespace
@@ -58,6 +60,8 @@ void InitializeProgram(const std::function<void()>& createWindows) {
     StartPlatform();
     Application = new TApplication;
     Application->SetTitle(QStringLiteral("Velqorn数学物理计算工具2021"));
+    QObject::connect(Application, &TApplication::LocaleChanged, Application,
+                     [] { SetDecimalSeparator(LocaleDecimalSeparator()); });
     QApplication::setWindowIcon(WindowIcon());
     createWindows();
 }
@@ -67,9 +71,9 @@ int RunProgram(const std::function<void()>& createWindows) {
         InitializeProgram(createWindows);
         Application->Run();
     } catch (const std::exception& error) {
-        ShowStartupError(QString::fromUtf8(error.what()));
+        ShowStartupError(error.what());
     } catch (...) {
-        ShowStartupError(QString());
+        ShowStartupError(std::string());
     }
     ShutdownProgram();
     return 0;

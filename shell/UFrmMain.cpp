@@ -5,9 +5,9 @@
 #include "mechanics/UFrm2Ball.h"
 #include "mechanics/UFrmCalcMVEv.h"
 #include "particle4d/UFrmCalc4DNums.h"
-#include "platform/Command.h"
 #include "platform/Font.h"
 #include "shell/AppIcon.h"
+#include "shell/Command.h"
 #include "shell/HelpFile.h"
 #include "shell/UAboutBox.h"
 

@@ -379,7 +379,7 @@ TEST_F(ConeWindowTest, RadiusOfOppositeSignsShowsNanWhichStopsEveryLaterCommand)
     const RecordedBox sqrtBox = boxes.Only();
     EXPECT_EQ(sqrtBox.text, QStringLiteral("sqrt: DOMAIN error"));
     EXPECT_EQ(sqrtBox.caption, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    EXPECT_EQ(sqrtBox.icon, MessageIcon::Error);
+    EXPECT_EQ(sqrtBox.icon, QMessageBox::Critical);
     EXPECT_EQ(sqrtBox.owner, nullptr);
     const QStringList withNan = {
         "NAN", "360", "-1", "1", "7.58447559174816", "3.14159265358979", "4.44288293815837"};

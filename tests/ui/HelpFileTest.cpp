@@ -30,8 +30,7 @@ protected:
         const RecordedBox box = boxes.Only();
         EXPECT_EQ(box.text, QStringLiteral("不能打开帮助文件") + path);
         EXPECT_EQ(box.caption, QStringLiteral("系统提示"));
-        EXPECT_EQ(box.icon, MessageIcon::Warning);
-        EXPECT_EQ(box.buttons, MessageButtons::Ok);
+        EXPECT_EQ(box.icon, QMessageBox::Warning);
         EXPECT_TRUE(opened.empty());
     }
 

@@ -3,10 +3,10 @@
 // boxes that errors and the copy bring up.
 
 #include "particle4d/UFrmCalc4DNums.h"
-#include "platform/Clipboard.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QTest>
 
@@ -91,7 +91,7 @@ protected:
         boxes.Clear();
         Click(window->BtnCopyResult);
         EXPECT_EQ(boxes.Only().text, QStringLiteral("结果字符串组已经成功地复制到剪切板！"));
-        return ClipboardText();
+        return QGuiApplication::clipboard()->text().toStdString();
     }
 
     TFrmCalc4DNums* window = nullptr;
@@ -356,15 +356,14 @@ TEST_F(ParticleWindowTest, CopyPutsTheSixLinesOfTheResultOnTheClipboardAndSaysSo
     const RecordedBox box = boxes.Only();
     EXPECT_EQ(box.text, QStringLiteral("结果字符串组已经成功地复制到剪切板！"));
     EXPECT_EQ(box.caption, QStringLiteral("系统操作成功提示"));
-    EXPECT_EQ(box.icon, MessageIcon::Information);
-    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+    EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_EQ(box.owner, window);
-    EXPECT_EQ(ClipboardText(), "名称：未命名\r\n"
-                               "x轴坐标（米）：1.5\r\n"
-                               "y轴坐标（米）：2.5\r\n"
-                               "z轴坐标（米）：3.5\r\n"
-                               "t轴坐标（秒）：4.5\r\n"
-                               "m质量（kg）：5.5\r\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "名称：未命名\r\n"
+                                                                  "x轴坐标（米）：1.5\r\n"
+                                                                  "y轴坐标（米）：2.5\r\n"
+                                                                  "z轴坐标（米）：3.5\r\n"
+                                                                  "t轴坐标（秒）：4.5\r\n"
+                                                                  "m质量（kg）：5.5\r\n");
 }
 
 TEST_F(ParticleWindowTest, CopyBeforeAnyCommandCopiesZeros) {
@@ -397,16 +396,15 @@ TEST_F(ParticleWindowTest, CopyWithoutAListSaysSoAndCopiesNothing) {
     Open();
     TypeWorkedExample();
     Click(window->Btn1And2Add);
-    SetClipboardText("held before");
+    QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
     nothrowNewFails = true;
     Click(window->BtnCopyResult);
     nothrowNewFails = false;
     const RecordedBox box = boxes.Only();
     EXPECT_EQ(box.text, QStringLiteral("不能创建结果字符串组指针！停止执行本功能。"));
     EXPECT_EQ(box.caption, QStringLiteral("系统错误提示"));
-    EXPECT_EQ(box.icon, MessageIcon::Error);
-    EXPECT_EQ(box.buttons, MessageButtons::Ok);
-    EXPECT_EQ(ClipboardText(), "held before");
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "held before");
 }
 
 // ---- keyboard -------------------------------------------------------------------------

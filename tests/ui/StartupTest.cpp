@@ -7,9 +7,9 @@
 #include "mechanics/UFrmCalcMVEv.h"
 #include "particle4d/UFrmCalc4DNums.h"
 #include "platform/Application.h"
-#include "platform/Command.h"
 #include "platform/Form.h"
 #include "shell/Arithmetic.h"
+#include "shell/Command.h"
 #include "shell/Exceptions.h"
 #include "shell/NumberText.h"
 #include "shell/UAboutBox.h"
@@ -186,7 +186,6 @@ TEST_P(ErrorRouteTest, ShowsTheErrorBoxAndKeepsTheDialogOpenAndUsable) {
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     const RecordedBox& box = boxes.Boxes().front();
     ExpectErrorBox(box, GetParam().text);
-    EXPECT_EQ(box.buttons, MessageButtons::Ok);
     EXPECT_EQ(box.owner, &form);
 }
 
@@ -224,7 +223,7 @@ TEST_F(StartupTest, TheSquareRootOfANegativeNumberShowsItsOwnBoxAndGoesOn) {
     const RecordedBox box = boxes.Only();
     EXPECT_EQ(box.text, QStringLiteral("sqrt: DOMAIN error"));
     EXPECT_EQ(box.caption, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    EXPECT_EQ(box.icon, MessageIcon::Error);
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.owner, nullptr);
 }
 
@@ -245,7 +244,7 @@ TEST(RealMessageBox, ShowsTheErrorBoxAndReturnsWhenOkIsPressed) {
         icon = box->icon();
         box->button(QMessageBox::Ok)->click();
     });
-    Application->ShowException(EZeroDivide());
+    ShowErrorBox(EZeroDivide().what());
     EXPECT_EQ(text, QStringLiteral("Floating point division by zero."));
     EXPECT_EQ(caption, kTitle);
     EXPECT_EQ(icon, QMessageBox::Critical);

@@ -15,8 +15,7 @@
 class MessageBoxRecorder::Presenter : public MessageBoxPresenter {
 public:
     void Show(const MessageBoxRequest& request) override {
-        boxes.push_back(
-            {request.text, request.caption, request.icon, request.buttons, request.owner});
+        boxes.push_back({request.text, request.caption, request.icon, request.owner});
     }
     std::vector<RecordedBox> boxes;
 };
@@ -47,8 +46,7 @@ void MessageBoxRecorder::Clear() {
 void ExpectErrorBox(const RecordedBox& box, const QString& text) {
     EXPECT_EQ(box.text, text);
     EXPECT_EQ(box.caption, QStringLiteral("Velqorn数学物理计算工具2021"));
-    EXPECT_EQ(box.icon, MessageIcon::Error);
-    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
 }
 
 void ProgramTest::SetUp() {

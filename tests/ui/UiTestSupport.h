@@ -19,8 +19,7 @@ class QWidget;
 struct RecordedBox {
     QString text;
     QString caption;
-    MessageIcon icon;
-    MessageButtons buttons;
+    QMessageBox::Icon icon;
     QWidget* owner;
 };
 

@@ -1,10 +1,8 @@
-#include "platform/Command.h"
+#include "shell/Command.h"
 
 #include "platform/Application.h"
 #include "shell/Arithmetic.h"
 #include "shell/Exceptions.h"
-
-#include <QString>
 
 void RunCommand(const std::function<void()>& handler) noexcept {
     try {
@@ -12,13 +10,17 @@ void RunCommand(const std::function<void()>& handler) noexcept {
             handler();
         } catch (const EMathError& fault) {
             SetArithmeticEnvironment();
-            Application->ShowException(fault);
+            ShowErrorBox(fault.what());
         } catch (const std::exception& error) {
-            Application->ShowException(error);
+            ShowErrorBox(error.what());
         } catch (...) {
-            Application->ShowException(QString());
+            ShowErrorBox(std::string());
         }
     } catch (...) {
         // Showing the box itself failed (out of memory): nothing more can be said.
     }
+}
+
+void ShowErrorBox(const std::string& message) {
+    Application->ShowErrorBox(QString::fromStdString(ErrorBoxText(message)));
 }

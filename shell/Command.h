@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <string>
 
 void RunCommand(const std::function<void()>& handler) noexcept;
 
@@ -18,3 +19,7 @@ QMetaObject::Connection ConnectCommand(Sender* sender, Signal signal, Form* form
         RunCommand([form, handler] { (form->*handler)(); });
     });
 }
+
+// The error box for a message: the text by the full-stop rule, the application's title
+// as caption, the stop icon and one OK button.
+void ShowErrorBox(const std::string& message);
