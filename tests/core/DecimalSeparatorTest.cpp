@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -90,6 +93,78 @@ TEST(LocaleDecimalSeparator, PointForTheBuiltInLocalesAndWhenUnreadable) {
         const ScopedEnvironment all("LC_ALL", locale);
         EXPECT_EQ(LocaleDecimalSeparator(), '.');
     }
+}
+
+// Locales made for the test by localedef from the system's German definition: one as it
+// is, whose decimal symbol is a comma, and one whose decimal symbol is the Arabic decimal
+// separator U+066B, two bytes in UTF-8. They live in a folder of their own (LOCPATH).
+class GeneratedLocale : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        char folder[] = "/tmp/velqorn-locales-XXXXXX";
+        if (mkdtemp(folder) == nullptr) {
+            problem_ = "no temporary folder";
+            return;
+        }
+        folder_ = folder;
+        const std::string german = "/usr/share/i18n/locales/de_DE";
+        std::ifstream in(german);
+        std::stringstream source;
+        source << in.rdbuf();
+        const std::string text = source.str();
+        const std::string comma = "\ndecimal_point   \",\"";
+        const auto at = text.find(comma);
+        if (!in || at == std::string::npos) {
+            problem_ = german + " is missing or has no comma decimal point (package locales)";
+            return;
+        }
+        std::ofstream(folder_ + "/xx_DE") << text.substr(0, at) << "\ndecimal_point   \"<U066B>\""
+                                          << text.substr(at + comma.size());
+        if (!Define(german, "de_DE.UTF-8") || !Define(folder_ + "/xx_DE", "xx_DE.UTF-8"))
+            problem_ = "localedef could not generate the locales";
+    }
+
+    static void TearDownTestSuite() {
+        if (!folder_.empty())
+            std::filesystem::remove_all(folder_);
+    }
+
+    void SetUp() override {
+        if (!problem_.empty())
+            GTEST_SKIP() << "cannot make a test locale: " << problem_;
+    }
+
+    static const std::string& Folder() { return folder_; }
+
+private:
+    static bool Define(const std::string& source, const std::string& name) {
+        const std::string command = "localedef --no-archive -c -i '" + source + "' -f UTF-8 '" +
+                                    folder_ + "/" + name + "' >/dev/null 2>&1";
+        return std::system(command.c_str()) == 0 &&
+               std::filesystem::is_directory(folder_ + "/" + name);
+    }
+
+    static inline std::string folder_;
+    static inline std::string problem_;
+};
+
+TEST_F(GeneratedLocale, ACommaLocaleGivesTheCommaBothConversionsThenUse) {
+    const ScopedEnvironment path("LOCPATH", Folder().c_str());
+    const ScopedEnvironment all("LC_ALL", "de_DE.UTF-8");
+    ASSERT_EQ(LocaleDecimalSeparator(), ',');
+    SetDecimalSeparator(LocaleDecimalSeparator());
+    const std::string shown = FloatToStr(-2.5E-7);
+    const double read = Store(StrToFloat(" 1,25 "));
+    SetDecimalSeparator('.');
+    EXPECT_EQ(shown, "-2,5E-7");
+    EXPECT_EQ(read, 1.25);
+}
+
+// The conversions look at single bytes, so a symbol of two bytes cannot be theirs.
+TEST_F(GeneratedLocale, ADecimalSymbolOutsideAsciiFallsBackToThePoint) {
+    const ScopedEnvironment path("LOCPATH", Folder().c_str());
+    const ScopedEnvironment all("LC_ALL", "xx_DE.UTF-8");
+    EXPECT_EQ(LocaleDecimalSeparator(), '.');
 }
 
 TEST(DecimalSeparator, PointByDefault) {
