@@ -148,12 +148,13 @@ bool Parse(std::string_view text, NumberParts& parts) {
     return i == n;
 }
 
-// Room for the canonical text beyond the digits: "-0", ".", "e-" and four exponent digits.
-constexpr std::size_t kCanonicalExtra = 9;
+// Room for the canonical text beyond the digits: "-0", ".", "e-", four exponent digits
+// and the terminating NUL.
+constexpr std::size_t kCanonicalExtra = 10;
 
-// The decimal value of the parts, spelt for the locale-independent from_chars
-// ("[-]0<digits>.<digits>e[-]<exponent>") into out, which has room for the digits and
-// kCanonicalExtra more characters. Returns the end of the text.
+// The decimal value of the parts, spelt for the locale-independent readers
+// ("[-]0<digits>.<digits>e[-]<exponent>", NUL-terminated) into out, which has room for
+// the digits and kCanonicalExtra more characters. Returns the end of the text (at the NUL).
 char* WriteCanonicalText(const NumberParts& parts, char* out) {
     if (parts.negative)
         *out++ = '-';
@@ -164,19 +165,9 @@ char* WriteCanonicalText(const NumberParts& parts, char* out) {
     *out++ = 'e';
     if (parts.exponentNegative)
         *out++ = '-';
-    return std::to_chars(out, out + 4, parts.exponent).ptr;
-}
-
-// Position of the leading significant digit relative to the decimal point
-// (1 for 1..9, 0 for 0.1..0.9); used only to tell overflow from underflow.
-long DecimalMagnitude(const NumberParts& parts) {
-    const std::string_view integer = parts.integerDigits, fraction = parts.fractionDigits;
-    const auto firstInteger = integer.find_first_not_of('0');
-    const long position =
-        firstInteger != std::string_view::npos
-            ? static_cast<long>(integer.size() - firstInteger)
-            : -static_cast<long>(std::min(fraction.find_first_not_of('0'), fraction.size()));
-    return position + (parts.exponentNegative ? -parts.exponent : parts.exponent);
+    out = std::to_chars(out, out + 4, parts.exponent).ptr;
+    *out = '\0';
+    return out;
 }
 
 } // namespace
@@ -213,7 +204,7 @@ std::string FloatToStr(double value) {
     return std::signbit(value) ? "-" + text : text;
 }
 
-long double StrToFloat(const std::string& text) {
+Extended StrToFloat(const std::string& text) {
     NumberParts parts;
     if (!Parse(text, parts))
         ThrowNotANumber(text);
@@ -235,15 +226,12 @@ long double StrToFloat(const std::string& text) {
 
     // Out of the double range: beyond it the extended value is kept, so that storing
     // it faults; below it the value is zero.
-    long double extended = 0;
-    if (std::from_chars(first, last, extended).ec == std::errc()) {
-        if (std::fabs(extended) > 1)
-            return extended;
-        return parts.negative ? -0.0L : 0.0L;
-    }
-    if (DecimalMagnitude(parts) > 0)
+    const Extended extended = Extended::FromDecimal(first);
+    if (extended.IsInfinite())
         ThrowNotANumber(text);
-    return parts.negative ? -0.0L : 0.0L;
+    if (extended > 1 || extended < -1)
+        return extended;
+    return parts.negative ? -0.0 : 0.0;
 }
 
 std::string IntToStr(int value) {

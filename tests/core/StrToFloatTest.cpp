@@ -2,6 +2,8 @@
 #include "shell/Exceptions.h"
 #include "shell/NumberText.h"
 
+#include "tests/support/ExtendedText.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -83,14 +85,21 @@ TEST(StrToFloat, MinusSignKeptOnZero) {
 // Values beyond the double range but inside the extended range read as they are; the
 // overflow is a fault of storing them.
 TEST(StrToFloat, BeyondDoubleRangeReadsAndFaultsWhenStored) {
+    // The values are the x87 encodings of the nearest extended values.
+    constexpr Extended k1E400 = Extended::FromX87Bits(0x452F, 0xDA763FC8CB9FF9E6);
+    constexpr Extended k1E500 = Extended::FromX87Bits(0x467B, 0xF9B2FF649B8695D7);
     const struct {
         const char* text;
         Extended value;
     } rows[] = {
-        {"1E400", 1E400L},   {"-1E400", -1E400L},
-        {"1E499", 1E499L},   {"1E500", 1E500L},
-        {"1E0500", 1E500L},  {"148e3032", 148e3032L},
-        {"1e4932", 1e4932L}, {"1.7976931348623159e308", 1.7976931348623159e308L},
+        {"1E400", k1E400},
+        {"-1E400", -k1E400},
+        {"1E499", Extended::FromX87Bits(0x4678, 0xC7C265EA160544AC)},
+        {"1E500", k1E500},
+        {"1E0500", k1E500},
+        {"148e3032", Extended::FromX87Bits(0x675E, 0x9D16BF85F1B66E9A)},
+        {"1e4932", Extended::FromX87Bits(0x7FFE, 0xD72CB2A95C7EF6CD)},
+        {"1.7976931348623159e308", Extended::FromX87Bits(0x43FE, 0xFFFFFFFFFFFFFFB1)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
