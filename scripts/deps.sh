@@ -19,6 +19,9 @@ velqorn_install_packages() {
 VELQORN_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev qt6-base-dev libgtest-dev
     libgmock-dev libbenchmark-dev fp-utils fonts-arphic-uming fonts-noto-cjk)
 
+# What the fuzz stage needs: clang with libFuzzer and the sanitizer runtimes.
+VELQORN_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
 # What the package checks need: cpack's shared-library dependencies (dpkg-dev, file), the
 # validators, lintian, and an X server driven from the keyboard for the install test.
 VELQORN_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian xvfb xauth xdotool
