@@ -48,6 +48,13 @@ TEST(StrToFloat, ValidTextsStoreTheNearestDouble) {
         {"0.000000000000000000000000000000000001e36", 1},
         {"1000000000000000000000000000000000000000e-40", 0.1},
         {"123456789012345678901234567890", 1.2345678901234568E29},
+        // Twenty digits whose value is a multiple of 2^64: a significand kept in 64 bits
+        // would wrap to zero.
+        {"18446744073709551616", 0x1p64},
+        {"9223372036854775808.0", 0x1p63},
+        {"1e22", 1e22},
+        {"1e23", 1e23},
+        {"9007199254740991e-22", 9007199254740991e-22},
         // Ties to even: 2^53 + 1 lies halfway between 2^53 and 2^53 + 2.
         {"9007199254740993", 0x1p53},
         // Just above that halfway point; rounding first to 64 bits and then to 53 would
