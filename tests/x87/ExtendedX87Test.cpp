@@ -212,30 +212,23 @@ Operands ExactDoubles(RandomOperands& random) {
     return {random.AnyDouble(), 0};
 }
 
+// Sums and differences meet the same edges.
+const OperandRow kSumRows[] = {
+    {"any finite encodings", AnyFinitePair},
+    {"like magnitudes", LikeMagnitudes},
+    {"half a unit apart", HalfUnitApart},
+    {"huge and tiny", HugeAndTiny},
+    {"near the overflow limit", NearOverflowSums},
+    {"subnormals and the smallest normals", SubnormalsAndSmallestNormals},
+    {"zeros, infinities and NaN", SpecialWithAnything},
+};
+
 TEST(ExtendedBesideX87, Sum) {
-    const OperandRow rows[] = {
-        {"any finite encodings", AnyFinitePair},
-        {"like magnitudes", LikeMagnitudes},
-        {"half a unit apart", HalfUnitApart},
-        {"huge and tiny", HugeAndTiny},
-        {"near the overflow limit", NearOverflowSums},
-        {"subnormals and the smallest normals", SubnormalsAndSmallestNormals},
-        {"zeros, infinities and NaN", SpecialWithAnything},
-    };
-    ExpectAgreement(Operation::Add, rows);
+    ExpectAgreement(Operation::Add, kSumRows);
 }
 
 TEST(ExtendedBesideX87, Difference) {
-    const OperandRow rows[] = {
-        {"any finite encodings", AnyFinitePair},
-        {"like magnitudes", LikeMagnitudes},
-        {"half a unit apart", HalfUnitApart},
-        {"huge and tiny", HugeAndTiny},
-        {"near the overflow limit", NearOverflowSums},
-        {"subnormals and the smallest normals", SubnormalsAndSmallestNormals},
-        {"zeros, infinities and NaN", SpecialWithAnything},
-    };
-    ExpectAgreement(Operation::Subtract, rows);
+    ExpectAgreement(Operation::Subtract, kSumRows);
 }
 
 TEST(ExtendedBesideX87, Product) {

@@ -124,6 +124,9 @@ void PrintTo(const Family& family, std::ostream* out) {
 }
 
 const std::vector<const char*> kConeMembers = {"R", "Angle", "S", "H", "V", "SDi", "S1"};
+const std::vector<const char*> kParticle = {"x", "y", "z", "t", "m"};
+const std::vector<const char*> kTwoParticles = {"x1", "y1", "z1", "t1", "m1",
+                                                "x2", "y2", "z2", "t2", "m2"};
 
 template <void (*Command)(TConeValues&)> void RunCone(const double* in, double* out) {
     TConeValues cone{in[0], in[1], in[2], in[3], in[4], in[5], in[6]};
@@ -197,18 +200,8 @@ const Family kFamilies[] = {
      RunCone<OracleLateralArea>},
     {"CalcHeight", kConeMembers, kConeMembers, RunCone<CalcHeight>, RunCone<OracleHeight>},
     {"CalcRadius", kConeMembers, kConeMembers, RunCone<CalcRadius>, RunCone<OracleRadius>},
-    {"TD4Num sum",
-     {"x1", "y1", "z1", "t1", "m1", "x2", "y2", "z2", "t2", "m2"},
-     {"x", "y", "z", "t", "m"},
-     ModelSum,
-     OracleSum,
-     false},
-    {"TD4Num difference",
-     {"x1", "y1", "z1", "t1", "m1", "x2", "y2", "z2", "t2", "m2"},
-     {"x", "y", "z", "t", "m"},
-     ModelDifference,
-     OracleDifference,
-     false},
+    {"TD4Num sum", kTwoParticles, kParticle, ModelSum, OracleSum, false},
+    {"TD4Num difference", kTwoParticles, kParticle, ModelDifference, OracleDifference, false},
     {"NodeDistance",
      {"x1", "y1", "z1", "x2", "y2", "z2"},
      {"distance"},
