@@ -1,6 +1,7 @@
 // StrToFloat on an external corpus of number texts with the doubles nearest to them.
 // Each line is "F16 F32 F64 TEXT" (bit patterns in hexadecimal). Which texts the grammar
-// takes is decided here by a small reader of its own, not by the code under test.
+// takes is decided here by a regular expression and one rule of arithmetic, machinery of
+// another kind than the parser under test.
 #include "shell/Arithmetic.h"
 #include "shell/Exceptions.h"
 #include "shell/NumberText.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,60 +35,38 @@ struct Reading {
     long exponent = 0;
 };
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+// The grammar as a regular expression (with "." as the separator): spaces, an optional
+// sign, digits, optionally the point and more digits, optionally E with an optional sign
+// and digits (none is allowed), spaces. Groups: 1 the digits before the point, 2 the
+// point, 3 the digits after it, 4 the exponent's sign, 5 its digits.
+const std::regex kGrammar(R"(^ *[+-]?([0-9]*)(\.([0-9]*))?(?:[eE]([+-]?)([0-9]*))? *$)");
+
+// The exponent is read digit by digit and reading stops once it reaches 500, so a text is
+// taken only if no digit follows that point: every digit but the last makes less than 500.
+bool ExponentFitsTheLimit(const std::string& digits) {
+    if (digits.size() <= 1)
+        return true;
+    std::string allButLast = digits.substr(0, digits.size() - 1);
+    allButLast.erase(0, allButLast.find_first_not_of('0'));
+    return allButLast.size() < 3 || (allButLast.size() == 3 && allButLast < "500");
 }
 
 Reading ReadLikeTheGrammar(const std::string& text) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    auto skipSpaces = [&] {
-        while (i < n && text[i] == ' ')
-            ++i;
-    };
-    auto takeSign = [&] {
-        const bool minus = i < n && text[i] == '-';
-        if (i < n && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        return minus;
-    };
-    auto takeDigits = [&] {
-        const std::size_t start = i;
-        while (i < n && IsDigit(text[i]))
-            ++i;
-        return text.substr(start, i - start);
-    };
-
     Reading reading;
-    skipSpaces();
-    takeSign();
-    reading.digits = takeDigits();
-    reading.beforePoint = static_cast<long>(reading.digits.size());
-    const bool point = i < n && text[i] == '.';
-    if (point) {
-        ++i;
-        reading.digits += takeDigits();
-    }
-    if (reading.digits.empty() && !point)
+    std::smatch match;
+    if (!std::regex_match(text, match, kGrammar))
         return reading;
-    std::string exponentDigits;
-    bool exponentMinus = false;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        exponentMinus = takeSign();
-        exponentDigits = takeDigits();
-    }
-    skipSpaces();
-    if (i != n)
+    const std::string integer = match[1].str();
+    if (integer.empty() && !match[2].matched) // neither a digit nor the point
         return reading;
-    // Reading the exponent stops at the digit that makes it 500 or more: after leading
-    // zeros, three digits always fit, a fourth only after three below 500, never a fifth.
+    std::string exponentDigits = match[5].str();
+    if (!ExponentFitsTheLimit(exponentDigits))
+        return reading;
+    reading.digits = integer + match[3].str();
+    reading.beforePoint = static_cast<long>(integer.size());
     exponentDigits.erase(0, exponentDigits.find_first_not_of('0'));
-    if (exponentDigits.size() > 4 ||
-        (exponentDigits.size() == 4 && std::stoi(exponentDigits.substr(0, 3)) >= 500))
-        return reading;
     reading.exponent = exponentDigits.empty() ? 0 : std::stol(exponentDigits);
-    if (exponentMinus)
+    if (match[4].str() == "-")
         reading.exponent = -reading.exponent;
     reading.accepted = true;
     return reading;

@@ -85,16 +85,22 @@ TEST(D4Num, ListLinesWithoutAListDoesNothing) {
     EXPECT_NO_THROW(value.ListLines(nullptr));
 }
 
-TEST(D4Num, CopiesCarryEveryComponentAndTheName) {
-    TD4Num source = Particle(1, -2, 3, -4, 5);
-    source.name = "粒子";
-    const TD4Num copy(source);
-    ExpectComponents(copy, source);
-    EXPECT_EQ(copy.name, "粒子");
-    TD4Num target;
-    target = source;
-    ExpectComponents(target, source);
-    EXPECT_EQ(target.name, "粒子");
+// A caller copies a result out before it runs the same operation again: by assignment,
+// as the window does, or by construction. Each copy is a value of its own, name included,
+// that the next sum or difference leaves alone.
+TEST(D4Num, AResultCopiedOutKeepsItsValueWhenTheOperationRunsAgain) {
+    TD4Num assigned;
+    assigned.name = "粒子";
+    assigned = Particle(1, 2, 3, 4, 5) + Particle(0.5, 0.5, 0.5, 0.5, 0.5);
+    const TD4Num constructed(Particle(1, -2, 3, -4, 5) - Particle(1, 1, 1, 1, 1));
+
+    (void)(Particle(9, 9, 9, 9, 9) + Particle(1, 1, 1, 1, 1));
+    (void)(Particle(9, 9, 9, 9, 9) - Particle(1, 1, 1, 1, 1));
+
+    ExpectComponents(assigned, Particle(1.5, 2.5, 3.5, 4.5, 5.5));
+    EXPECT_EQ(assigned.name, "未命名"); // the assignment copied the result's name too
+    ExpectComponents(constructed, Particle(0, -3, 2, -5, 4));
+    EXPECT_EQ(constructed.name, "未命名");
 }
 
 TEST(D4Num, SumsAndDifferencesEveryComponentMassIncluded) {

@@ -197,6 +197,14 @@ TEST(VelocityAndMass, DivideTheFirstOrSecondInput) {
     EXPECT_EQ(FloatToStr(Mass(1, 3)), "0.333333333333333");
 }
 
+// Underflow is no fault: a quotient below the double range is stored as a subnormal or
+// as zero of its sign.
+TEST(VelocityAndMass, AQuotientBelowTheDoubleRangeIsNoFault) {
+    EXPECT_TRUE(SameBits(Mass(1E-200, 1E200), 0));
+    EXPECT_TRUE(SameBits(Velocity(1E200, -1E-200), -0.0));
+    EXPECT_TRUE(SameBits(Mass(0x1p-1060, 2), 0x1p-1061)); // a subnormal
+}
+
 TEST(VelocityAndMass, DivisionByZeroWritesNothing) {
     const struct {
         const char* name;
