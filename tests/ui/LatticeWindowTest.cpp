@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"BeyondTheDoubleRangeInB",
                               {"2", "1E400", "4", "1E-8"},
                               QStringLiteral("Floating point overflow.")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfRow());
 
 TEST_F(LatticeWindowTest, TabGoesFromCloseThroughTheEditsACBMToTheMemoAndTheButtons) {
     WhileShown(&Form(), [&] {

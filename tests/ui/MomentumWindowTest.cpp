@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         Command{"Velocity", {"2", "7", "6", "1"}, 'v', {"2", "3", "6", "1"}},
         Command{
             "TypedTextsRewritten", {"1.0", "2.50", "+5", " 1e1 "}, 'm', {"2", "2.5", "5", "10"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfRow());
 
 TEST_F(MomentumWindowTest, EnergyFromTheShownMomentumMatchesTheMomentumCommand) {
     WhileShown(&Form(), [&] {
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"1E300", "1E10", "1", "1"},
                 'P',
                 QStringLiteral("Floating point overflow.")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfRow());
 
 TEST_F(MomentumWindowTest, TabWalksTheEditsThenTheButtonsPEvMVThenClose) {
     WhileShown(&Form(), [&] {

@@ -3,13 +3,12 @@
 // boxes that errors and the copy bring up.
 
 #include "particle4d/UFrmCalc4DNums.h"
-#include "tests/ui/UiTestSupport.h"
+#include "tests/ui/DialogTestSupport.h"
 
-#include <QApplication>
 #include <QClipboard>
-#include <QLabel>
-#include <QTest>
+#include <QGuiApplication>
 
+#include <array>
 #include <new>
 #include <string>
 #include <vector>
@@ -32,18 +31,7 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Velqorn数学物理计算工具2021");
-
-using Edit = TLabeledEdit* TFrmCalc4DNums::*;
-using Row = std::vector<Edit>; // x, y, z, t, m of one particle
-
-const Row kParticle1 = {&TFrmCalc4DNums::Edit1x, &TFrmCalc4DNums::Edit1y, &TFrmCalc4DNums::Edit1z,
-                        &TFrmCalc4DNums::Edit1t, &TFrmCalc4DNums::Edit1m};
-const Row kParticle2 = {&TFrmCalc4DNums::Edit2x, &TFrmCalc4DNums::Edit2y, &TFrmCalc4DNums::Edit2z,
-                        &TFrmCalc4DNums::Edit2t, &TFrmCalc4DNums::Edit2m};
-const Row kResult = {&TFrmCalc4DNums::EditResultx, &TFrmCalc4DNums::EditResulty,
-                     &TFrmCalc4DNums::EditResultz, &TFrmCalc4DNums::EditResultt,
-                     &TFrmCalc4DNums::EditResultm};
+using Particle = std::array<TLabeledEdit*, 5>; // the edits x, y, z, t, m of one particle
 
 const QStringList kZeros = {"0", "0", "0", "0", "0"};
 
@@ -59,213 +47,205 @@ std::string Listing(const std::vector<const char*>& numbers) {
 
 class ParticleWindowTest : public ProgramTest {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        window = FrmCalc4DNums;
+    TFrmCalc4DNums& Form() const { return *FrmCalc4DNums; }
+
+    Particle Particle1() const {
+        return {Form().Edit1x, Form().Edit1y, Form().Edit1z, Form().Edit1t, Form().Edit1m};
+    }
+    Particle Particle2() const {
+        return {Form().Edit2x, Form().Edit2y, Form().Edit2z, Form().Edit2t, Form().Edit2m};
+    }
+    Particle Result() const {
+        return {Form().EditResultx, Form().EditResulty, Form().EditResultz, Form().EditResultt,
+                Form().EditResultm};
+    }
+    std::array<TBitBtn*, 3> CommandButtons() const {
+        return {Form().Btn1And2Add, Form().Btn1And2Sub, Form().BtnCopyResult};
     }
 
-    // Shows the dialog as the menu does, but without a modal loop of its own.
-    void Open() const { window->show(); }
-    void CloseAndOpen() const {
-        Click(window->BitBtn1);
-        ASSERT_FALSE(window->isVisible());
-        Open();
-    }
-
-    QStringList Texts(const Row& row) const {
-        QStringList texts;
-        for (Edit edit : row)
-            texts << (window->*edit)->text();
-        return texts;
-    }
-    void Type(const Row& row, const QStringList& texts) const {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            TypeInto(window->*row[i], texts[static_cast<qsizetype>(i)]);
+    static void Type(const Particle& edits, const QStringList& texts) {
+        for (std::size_t i = 0; i < edits.size(); ++i)
+            TypeInto(edits[i], texts[static_cast<qsizetype>(i)]);
     }
     // The worked example: particle 1 is (1, 2, 3, 4, 5), particle 2 is 0.5 throughout.
     void TypeWorkedExample() const {
-        Type(kParticle1, {"1", "2", "3", "4", "5"});
-        Type(kParticle2, {"0.5", "0.5", "0.5", "0.5", "0.5"});
+        Type(Particle1(), {"1", "2", "3", "4", "5"});
+        Type(Particle2(), {"0.5", "0.5", "0.5", "0.5", "0.5"});
     }
     std::string CopiedText() {
         boxes.Clear();
-        Click(window->BtnCopyResult);
+        Click(Form().BtnCopyResult);
         EXPECT_EQ(boxes.Only().text, QStringLiteral("结果字符串组已经成功地复制到剪切板！"));
         return QGuiApplication::clipboard()->text().toStdString();
     }
-
-    TFrmCalc4DNums* window = nullptr;
 };
 
 // ---- layout ---------------------------------------------------------------------------
 
-TEST_F(ParticleWindowTest, IsADialogWithTheGroupAndTheCloseButtonBelow) {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("4维参数质点的基本计算"));
-    EXPECT_EQ(window->size(), QSize(429, 294));
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
-    EXPECT_EQ(window->Grp->parentWidget(), window);
-    EXPECT_EQ(window->Grp->geometry(), QRect(0, 0, 425, 257));
-    EXPECT_EQ(window->Grp->title(), QStringLiteral("Grp参数计算区"));
-    EXPECT_EQ(window->BitBtn1->parentWidget(), window);
-    EXPECT_EQ(window->BitBtn1->geometry(), QRect(160, 264, 105, 25));
-    EXPECT_EQ(window->BitBtn1->text(), QStringLiteral("关闭&Close"));
-    EXPECT_FALSE(window->BitBtn1->icon().isNull());
-}
+// The group with the fifteen edits in three columns (particle 1, particle 2, the result)
+// and the command buttons in a row below them; the close button below the group.
+const PlacedControl kLayout[] = {
+    {"Grp", "FrmCalc4DNums", {0, 0, 425, 257}, "Grp参数计算区"},
+    {"Edit1x", "Grp", {8, 40, 121, 20}, "质点1坐标x"},
+    {"Edit1y", "Grp", {8, 80, 121, 20}, "质点1坐标y"},
+    {"Edit1z", "Grp", {8, 120, 121, 20}, "质点1坐标z"},
+    {"Edit1t", "Grp", {8, 160, 121, 20}, "质点1时间坐标t"},
+    {"Edit1m", "Grp", {8, 200, 121, 20}, "质点1质量m"},
+    {"Edit2x", "Grp", {152, 40, 121, 20}, "质点2坐标x"},
+    {"Edit2y", "Grp", {152, 80, 121, 20}, "质点2坐标y"},
+    {"Edit2z", "Grp", {152, 120, 121, 20}, "质点2坐标z"},
+    {"Edit2t", "Grp", {152, 160, 121, 20}, "质点2时间坐标t"},
+    {"Edit2m", "Grp", {152, 200, 121, 20}, "质点2质量m"},
+    {"EditResultx", "Grp", {296, 40, 121, 20}, "结果质点坐标x"},
+    {"EditResulty", "Grp", {296, 80, 121, 20}, "结果质点坐标y"},
+    {"EditResultz", "Grp", {296, 120, 121, 20}, "结果质点坐标z"},
+    {"EditResultt", "Grp", {296, 160, 121, 20}, "结果质点时间坐标t"},
+    {"EditResultm", "Grp", {296, 200, 121, 20}, "结果质点质量m"},
+    {"Btn1And2Add", "Grp", {8, 224, 121, 25}, "质点1和质点2相加"},
+    {"Btn1And2Sub", "Grp", {152, 224, 121, 25}, "质点1和质点2相减"},
+    {"BtnCopyResult", "Grp", {280, 224, 137, 25}, "复制结果质点到剪切板"},
+    {"BitBtn1", "FrmCalc4DNums", {160, 264, 105, 25}, "关闭&Close"},
+};
 
-TEST_F(ParticleWindowTest, FifteenEditsStandInThreeColumnsWithTheirLabelsThreePixelsAbove) {
-    const std::vector<std::pair<Row, int>> columns = {
-        {kParticle1, 8}, {kParticle2, 152}, {kResult, 296}};
-    const std::vector<std::vector<const char*>> labels = {
-        {"质点1坐标x", "质点1坐标y", "质点1坐标z", "质点1时间坐标t", "质点1质量m"},
-        {"质点2坐标x", "质点2坐标y", "质点2坐标z", "质点2时间坐标t", "质点2质量m"},
-        {"结果质点坐标x", "结果质点坐标y", "结果质点坐标z", "结果质点时间坐标t", "结果质点质量m"}};
-    const char* names[] = {"Edit1", "Edit2", "EditResult"};
-    const char* components = "xyztm";
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        for (std::size_t r = 0; r < 5; ++r) {
-            TLabeledEdit* edit = window->*columns[c].first[r];
-            const QString name = QString::fromLatin1(names[c]) + QChar(components[r]);
-            SCOPED_TRACE(name.toStdString());
-            EXPECT_EQ(edit->objectName(), name);
-            EXPECT_EQ(edit->parentWidget(), window->Grp);
-            EXPECT_EQ(edit->geometry(),
-                      QRect(columns[c].second, 40 + 40 * static_cast<int>(r), 121, 20));
-            EXPECT_EQ(edit->EditLabel()->text(), QString::fromUtf8(labels[c][r]));
-            EXPECT_EQ(edit->EditLabel()->x(), edit->x());
-            EXPECT_EQ(edit->EditLabel()->geometry().bottom() + 1 + 3, edit->y());
-        }
-    }
-}
+TEST_F(ParticleWindowTest, IsLaidOutAsItsForm) {
+    ExpectDialogFrame(&Form(), "4维参数质点的基本计算", QSize(429, 294));
+    for (const PlacedControl& row : kLayout)
+        ExpectPlaced(&Form(), row);
 
-TEST_F(ParticleWindowTest, CommandButtonsStandInARowBelowTheEdits) {
-    struct Button {
-        TBitBtn* button;
-        const char* name;
-        QRect geometry;
-        const char* caption;
-    };
-    const std::vector<Button> buttons = {
-        {window->Btn1And2Add, "Btn1And2Add", {8, 224, 121, 25}, "质点1和质点2相加"},
-        {window->Btn1And2Sub, "Btn1And2Sub", {152, 224, 121, 25}, "质点1和质点2相减"},
-        {window->BtnCopyResult, "BtnCopyResult", {280, 224, 137, 25}, "复制结果质点到剪切板"},
-    };
-    for (const Button& row : buttons) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(row.button->objectName(), QString::fromLatin1(row.name));
-        EXPECT_EQ(row.button->parentWidget(), window->Grp);
-        EXPECT_EQ(row.button->geometry(), row.geometry);
-        EXPECT_EQ(row.button->text(), QString::fromUtf8(row.caption));
-        EXPECT_TRUE(row.button->icon().isNull());
-    }
+    // The members the other tests drive are the controls the table names.
+    EXPECT_EQ(ObjectNames(Particle1()),
+              QStringList({"Edit1x", "Edit1y", "Edit1z", "Edit1t", "Edit1m"}));
+    EXPECT_EQ(ObjectNames(Particle2()),
+              QStringList({"Edit2x", "Edit2y", "Edit2z", "Edit2t", "Edit2m"}));
+    EXPECT_EQ(ObjectNames(Result()), QStringList({"EditResultx", "EditResulty", "EditResultz",
+                                                  "EditResultt", "EditResultm"}));
+    EXPECT_EQ(ObjectNames(CommandButtons()),
+              QStringList({"Btn1And2Add", "Btn1And2Sub", "BtnCopyResult"}));
+    ExpectPictures(CommandButtons(), Form().BitBtn1);
 }
 
 // ---- showing --------------------------------------------------------------------------
 
 TEST_F(ParticleWindowTest, EditsAreEmptyUntilTheFirstShowingPutsZeroInAllFifteen) {
-    for (const Row& row : {kParticle1, kParticle2, kResult})
-        EXPECT_EQ(Texts(row), (QStringList{"", "", "", "", ""}));
-    Open();
-    for (const Row& row : {kParticle1, kParticle2, kResult})
-        EXPECT_EQ(Texts(row), kZeros);
+    for (const Particle& edits : {Particle1(), Particle2(), Result()})
+        EXPECT_EQ(Texts(edits), (QStringList{"", "", "", "", ""}));
+    WhileShown(&Form(), [&] {
+        for (const Particle& edits : {Particle1(), Particle2(), Result()})
+            EXPECT_EQ(Texts(edits), kZeros);
+    });
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(ParticleWindowTest, ReopeningReplacesTypedTextsWithTheValuesAsTheyStand) {
-    Open();
-    TypeWorkedExample();
-    Click(window->Btn1And2Add);
-    Type(kParticle1, {"7", "1.50", "x", "", "9"});
-    TypeInto(window->EditResultm, "1.50");
-    CloseAndOpen();
-    EXPECT_EQ(Texts(kParticle1), (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(Texts(kParticle2), (QStringList{"0.5", "0.5", "0.5", "0.5", "0.5"}));
-    EXPECT_EQ(Texts(kResult), (QStringList{"1.5", "2.5", "3.5", "4.5", "5.5"}));
+    WhileShown(&Form(), [&] {
+        TypeWorkedExample();
+        Click(Form().Btn1And2Add);
+        Type(Particle1(), {"7", "1.50", "x", "", "9"});
+        TypeInto(Form().EditResultm, "1.50");
+        Click(Form().BitBtn1);
+        ASSERT_FALSE(Form().isVisible());
+    });
+    WhileShown(&Form(), [&] {
+        EXPECT_EQ(Texts(Particle1()), (QStringList{"1", "2", "3", "4", "5"}));
+        EXPECT_EQ(Texts(Particle2()), (QStringList{"0.5", "0.5", "0.5", "0.5", "0.5"}));
+        EXPECT_EQ(Texts(Result()), (QStringList{"1.5", "2.5", "3.5", "4.5", "5.5"}));
+    });
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// No command ran between the two showings: the second brings back the first's zeros.
 TEST_F(ParticleWindowTest, ShowingTheDialogModallyRefreshesItsEdits) {
-    Open();
-    TypeInto(window->Edit2z, "typed");
-    Click(window->BitBtn1);
+    WhileShown(&Form(), [&] {
+        TypeInto(Form().Edit2z, "typed");
+        Click(Form().BitBtn1);
+    });
     QString shown;
-    ASSERT_TRUE(RunModal([this] { window->ShowModal(); }, [&] { shown = window->Edit2z->text(); }));
+    WhileShown(&Form(), [&] { shown = Form().Edit2z->text(); });
     EXPECT_EQ(shown, QStringLiteral("0"));
 }
 
 // ---- add and subtract -----------------------------------------------------------------
 
 TEST_F(ParticleWindowTest, WorkedExampleAddsAndSubtractsEveryComponentMassIncluded) {
-    Open();
-    TypeWorkedExample();
-    Click(window->Btn1And2Add);
-    EXPECT_EQ(Texts(kResult), (QStringList{"1.5", "2.5", "3.5", "4.5", "5.5"}));
-    EXPECT_EQ(Texts(kParticle1), (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(Texts(kParticle2), (QStringList{"0.5", "0.5", "0.5", "0.5", "0.5"}));
-    Click(window->Btn1And2Sub);
-    EXPECT_EQ(Texts(kResult), (QStringList{"0.5", "1.5", "2.5", "3.5", "4.5"}));
+    WhileShown(&Form(), [&] {
+        TypeWorkedExample();
+        Click(Form().Btn1And2Add);
+        EXPECT_EQ(Texts(Result()), (QStringList{"1.5", "2.5", "3.5", "4.5", "5.5"}));
+        EXPECT_EQ(Texts(Particle1()), (QStringList{"1", "2", "3", "4", "5"}));
+        EXPECT_EQ(Texts(Particle2()), (QStringList{"0.5", "0.5", "0.5", "0.5", "0.5"}));
+        Click(Form().Btn1And2Sub);
+        EXPECT_EQ(Texts(Result()), (QStringList{"0.5", "1.5", "2.5", "3.5", "4.5"}));
+    });
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(ParticleWindowTest, EveryEditComesBackInCanonicalForm) {
-    Open();
-    Type(kParticle1, {"1.50", "1e3", " 7 ", "+2", "-."});
-    Type(kParticle2, {"0.50", "0", "0", "0", "0"});
-    TypeInto(window->EditResulty, "2.00");
-    Click(window->Btn1And2Add);
-    EXPECT_EQ(Texts(kParticle1), (QStringList{"1.5", "1000", "7", "2", "0"}));
-    EXPECT_EQ(Texts(kParticle2), (QStringList{"0.5", "0", "0", "0", "0"}));
-    EXPECT_EQ(Texts(kResult), (QStringList{"2", "1000", "7", "2", "0"}));
+    WhileShown(&Form(), [&] {
+        Type(Particle1(), {"1.50", "1e3", " 7 ", "+2", "-."});
+        Type(Particle2(), {"0.50", "0", "0", "0", "0"});
+        TypeInto(Form().EditResulty, "2.00");
+        Click(Form().Btn1And2Add);
+        EXPECT_EQ(Texts(Particle1()), (QStringList{"1.5", "1000", "7", "2", "0"}));
+        EXPECT_EQ(Texts(Particle2()), (QStringList{"0.5", "0", "0", "0", "0"}));
+        EXPECT_EQ(Texts(Result()), (QStringList{"2", "1000", "7", "2", "0"}));
+    });
 }
 
 TEST_F(ParticleWindowTest, TenthsAddUpToThreeTenthsAsShown) {
-    Open();
-    TypeInto(window->Edit1t, "0.1");
-    TypeInto(window->Edit2t, "0.2");
-    Click(window->Btn1And2Add);
-    EXPECT_EQ(window->EditResultt->text(), QStringLiteral("0.3"));
+    WhileShown(&Form(), [&] {
+        TypeInto(Form().Edit1t, "0.1");
+        TypeInto(Form().Edit2t, "0.2");
+        Click(Form().Btn1And2Add);
+        EXPECT_EQ(Form().EditResultt->text(), QStringLiteral("0.3"));
+    });
 }
 
 TEST_F(ParticleWindowTest, LighterMinusHeavierShowsANegativeMass) {
-    Open();
-    TypeInto(window->Edit1m, "1");
-    TypeInto(window->Edit2m, "1.5");
-    Click(window->Btn1And2Sub);
-    EXPECT_EQ(window->EditResultm->text(), QStringLiteral("-0.5"));
+    WhileShown(&Form(), [&] {
+        TypeInto(Form().Edit1m, "1");
+        TypeInto(Form().Edit2m, "1.5");
+        Click(Form().Btn1And2Sub);
+        EXPECT_EQ(Form().EditResultm->text(), QStringLiteral("-0.5"));
+    });
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 // The sum and the difference are shared results; the window copies whichever came last.
 TEST_F(ParticleWindowTest, AfterAddThenSubtractTheResultIsTheDifference) {
-    Open();
-    TypeWorkedExample();
-    Click(window->Btn1And2Add);
-    Type(kParticle2, {"1", "1", "1", "1", "1"});
-    Click(window->Btn1And2Sub);
-    EXPECT_EQ(Texts(kResult), (QStringList{"0", "1", "2", "3", "4"}));
-    EXPECT_EQ(CopiedText(), Listing({"0", "1", "2", "3", "4"}));
-    CloseAndOpen();
-    EXPECT_EQ(Texts(kResult), (QStringList{"0", "1", "2", "3", "4"}));
-    Click(window->Btn1And2Add);
-    EXPECT_EQ(CopiedText(), Listing({"2", "3", "4", "5", "6"}));
+    WhileShown(&Form(), [&] {
+        TypeWorkedExample();
+        Click(Form().Btn1And2Add);
+        Type(Particle2(), {"1", "1", "1", "1", "1"});
+        Click(Form().Btn1And2Sub);
+        EXPECT_EQ(Texts(Result()), (QStringList{"0", "1", "2", "3", "4"}));
+        EXPECT_EQ(CopiedText(), Listing({"0", "1", "2", "3", "4"}));
+        Click(Form().BitBtn1);
+        ASSERT_FALSE(Form().isVisible());
+    });
+    WhileShown(&Form(), [&] {
+        EXPECT_EQ(Texts(Result()), (QStringList{"0", "1", "2", "3", "4"}));
+        Click(Form().Btn1And2Add);
+        EXPECT_EQ(CopiedText(), Listing({"2", "3", "4", "5", "6"}));
+    });
 }
 
 // ---- errors ---------------------------------------------------------------------------
 
 TEST_F(ParticleWindowTest, ReadsParticle1ThenParticle2ThenTheResultEachXYZTM) {
-    Open();
-    const std::vector<Row> rows = {kParticle1, kParticle2, kResult};
-    for (const Row& row : rows)
-        for (Edit edit : row)
-            TypeInto(window->*edit, "bad" + (window->*edit)->objectName());
     QStringList reported;
-    for (int i = 0; i < 15; ++i) {
-        boxes.Clear();
-        Click(window->Btn1And2Add);
-        const QString name = boxes.Only().text.section('\'', 1, 1).mid(3);
-        reported << name;
-        if (QLineEdit* bad = window->findChild<QLineEdit*>(name))
-            TypeInto(bad, "1");
-    }
+    WhileShown(&Form(), [&] {
+        for (const Particle& edits : {Particle1(), Particle2(), Result()})
+            for (TLabeledEdit* edit : edits)
+                TypeInto(edit, "bad" + edit->objectName());
+        for (int i = 0; i < 15; ++i) {
+            boxes.Clear();
+            Click(Form().Btn1And2Add);
+            const QString name = boxes.Only().text.section('\'', 1, 1).mid(3);
+            reported << name;
+            if (QLineEdit* bad = Form().findChild<QLineEdit*>(name))
+                TypeInto(bad, "1");
+        }
+    });
     EXPECT_EQ(reported, (QStringList{"Edit1x", "Edit1y", "Edit1z", "Edit1t", "Edit1m", "Edit2x",
                                      "Edit2y", "Edit2z", "Edit2t", "Edit2m", "EditResultx",
                                      "EditResulty", "EditResultz", "EditResultt", "EditResultm"}));
@@ -274,35 +254,39 @@ TEST_F(ParticleWindowTest, ReadsParticle1ThenParticle2ThenTheResultEachXYZTM) {
 // A failed command changes no edit; the values read before the bad text took their new
 // numbers, which the next showing brings to light.
 TEST_F(ParticleWindowTest, ABadTextStopsTheCommandWithTheValuesBeforeItRead) {
-    Open();
-    Type(kParticle1, {"1.0", "2.0", "3.0", "4.0", "5.0"});
-    Type(kParticle2, {"6.0", "abc", "8.0", "9.0", "10.0"});
-    TypeInto(window->EditResultx, "11.0");
-    Click(window->Btn1And2Add);
-    const RecordedBox box = boxes.Only();
-    ExpectErrorBox(box, QStringLiteral("'abc' is not a valid floating point value."));
-    EXPECT_EQ(Texts(kParticle1), (QStringList{"1.0", "2.0", "3.0", "4.0", "5.0"}));
-    EXPECT_EQ(Texts(kParticle2), (QStringList{"6.0", "abc", "8.0", "9.0", "10.0"}));
-    EXPECT_EQ(Texts(kResult), (QStringList{"11.0", "0", "0", "0", "0"}));
-
-    CloseAndOpen();
-    EXPECT_EQ(Texts(kParticle1), (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(Texts(kParticle2), (QStringList{"6", "0", "0", "0", "0"}));
-    EXPECT_EQ(Texts(kResult), kZeros);
+    WhileShown(&Form(), [&] {
+        Type(Particle1(), {"1.0", "2.0", "3.0", "4.0", "5.0"});
+        Type(Particle2(), {"6.0", "abc", "8.0", "9.0", "10.0"});
+        TypeInto(Form().EditResultx, "11.0");
+        Click(Form().Btn1And2Add);
+        ExpectErrorBox(boxes.Only(), QStringLiteral("'abc' is not a valid floating point value."));
+        EXPECT_EQ(Texts(Particle1()), (QStringList{"1.0", "2.0", "3.0", "4.0", "5.0"}));
+        EXPECT_EQ(Texts(Particle2()), (QStringList{"6.0", "abc", "8.0", "9.0", "10.0"}));
+        EXPECT_EQ(Texts(Result()), (QStringList{"11.0", "0", "0", "0", "0"}));
+        Click(Form().BitBtn1);
+        ASSERT_FALSE(Form().isVisible());
+    });
+    WhileShown(&Form(), [&] {
+        EXPECT_EQ(Texts(Particle1()), (QStringList{"1", "2", "3", "4", "5"}));
+        EXPECT_EQ(Texts(Particle2()), (QStringList{"6", "0", "0", "0", "0"}));
+        EXPECT_EQ(Texts(Result()), kZeros);
+    });
 }
 
 TEST_F(ParticleWindowTest, ABadTextInAResultEditStopsBothCommands) {
-    Open();
-    TypeWorkedExample();
-    TypeInto(window->EditResultz, "?");
-    for (TBitBtn* button : {window->Btn1And2Add, window->Btn1And2Sub}) {
-        SCOPED_TRACE(button->objectName().toStdString());
-        boxes.Clear();
-        Click(button);
-        EXPECT_EQ(boxes.Only().text, QStringLiteral("'?' is not a valid floating point value."));
-        EXPECT_EQ(Texts(kResult), (QStringList{"0", "0", "?", "0", "0"}));
-        EXPECT_EQ(Texts(kParticle2), (QStringList{"0.5", "0.5", "0.5", "0.5", "0.5"}));
-    }
+    WhileShown(&Form(), [&] {
+        TypeWorkedExample();
+        TypeInto(Form().EditResultz, "?");
+        for (TBitBtn* button : {Form().Btn1And2Add, Form().Btn1And2Sub}) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            boxes.Clear();
+            Click(button);
+            ExpectErrorBox(boxes.Only(),
+                           QStringLiteral("'?' is not a valid floating point value."));
+            EXPECT_EQ(Texts(Result()), (QStringList{"0", "0", "?", "0", "0"}));
+            EXPECT_EQ(Texts(Particle2()), (QStringList{"0.5", "0.5", "0.5", "0.5", "0.5"}));
+        }
+    });
 }
 
 struct Overflow {
@@ -317,16 +301,15 @@ class ParticleOverflowTest : public ParticleWindowTest,
                              public ::testing::WithParamInterface<Overflow> {};
 
 TEST_P(ParticleOverflowTest, ShowsTheOverflowAndLeavesEveryEditAsTyped) {
-    Open();
-    Type(kParticle1, GetParam().particle1);
-    Type(kParticle2, GetParam().particle2);
-    Click(GetParam().subtract ? window->Btn1And2Sub : window->Btn1And2Add);
-    const RecordedBox box = boxes.Only();
-    EXPECT_EQ(box.text, QStringLiteral("Floating point overflow."));
-    EXPECT_EQ(box.caption, kTitle);
-    EXPECT_EQ(Texts(kParticle1), GetParam().particle1);
-    EXPECT_EQ(Texts(kParticle2), GetParam().particle2);
-    EXPECT_EQ(Texts(kResult), kZeros);
+    WhileShown(&Form(), [&] {
+        Type(Particle1(), GetParam().particle1);
+        Type(Particle2(), GetParam().particle2);
+        Click(GetParam().subtract ? Form().Btn1And2Sub : Form().Btn1And2Add);
+        EXPECT_EQ(Texts(Particle1()), GetParam().particle1);
+        EXPECT_EQ(Texts(Particle2()), GetParam().particle2);
+        EXPECT_EQ(Texts(Result()), kZeros);
+    });
+    ExpectErrorBox(boxes.Only(), QStringLiteral("Floating point overflow."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Particle, ParticleOverflowTest,
@@ -342,22 +325,21 @@ INSTANTIATE_TEST_SUITE_P(Particle, ParticleOverflowTest,
                                                     {"1.0", "1E400", "1", "1", "1"},
                                                     {"1", "1", "1", "1", "1"},
                                                     false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NameOfRow());
 
 // ---- copy -----------------------------------------------------------------------------
 
 TEST_F(ParticleWindowTest, CopyPutsTheSixLinesOfTheResultOnTheClipboardAndSaysSo) {
-    Open();
-    TypeWorkedExample();
-    Click(window->Btn1And2Add);
-    window->hide();
-    ASSERT_TRUE(
-        RunModal([this] { window->ShowModal(); }, [this] { Click(window->BtnCopyResult); }));
+    WhileShown(&Form(), [&] {
+        TypeWorkedExample();
+        Click(Form().Btn1And2Add);
+        Click(Form().BtnCopyResult);
+    });
     const RecordedBox box = boxes.Only();
     EXPECT_EQ(box.text, QStringLiteral("结果字符串组已经成功地复制到剪切板！"));
     EXPECT_EQ(box.caption, QStringLiteral("系统操作成功提示"));
     EXPECT_EQ(box.icon, QMessageBox::Information);
-    EXPECT_EQ(box.owner, window);
+    EXPECT_EQ(box.owner, &Form());
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "名称：未命名\r\n"
                                                                   "x轴坐标（米）：1.5\r\n"
                                                                   "y轴坐标（米）：2.5\r\n"
@@ -367,39 +349,41 @@ TEST_F(ParticleWindowTest, CopyPutsTheSixLinesOfTheResultOnTheClipboardAndSaysSo
 }
 
 TEST_F(ParticleWindowTest, CopyBeforeAnyCommandCopiesZeros) {
-    Open();
-    EXPECT_EQ(CopiedText(), Listing({"0", "0", "0", "0", "0"}));
+    WhileShown(&Form(), [&] { EXPECT_EQ(CopiedText(), Listing({"0", "0", "0", "0", "0"})); });
 }
 
 TEST_F(ParticleWindowTest, CopyListsTheStoredResultNotTextTypedIntoTheResultEdits) {
-    Open();
-    TypeWorkedExample();
-    Click(window->Btn1And2Add);
-    Type(kResult, {"9", "9", "9", "9", "9"});
-    EXPECT_EQ(CopiedText(), Listing({"1.5", "2.5", "3.5", "4.5", "5.5"}));
-    EXPECT_EQ(Texts(kResult), (QStringList{"9", "9", "9", "9", "9"}));
+    WhileShown(&Form(), [&] {
+        TypeWorkedExample();
+        Click(Form().Btn1And2Add);
+        Type(Result(), {"9", "9", "9", "9", "9"});
+        EXPECT_EQ(CopiedText(), Listing({"1.5", "2.5", "3.5", "4.5", "5.5"}));
+        EXPECT_EQ(Texts(Result()), (QStringList{"9", "9", "9", "9", "9"}));
+    });
 }
 
 TEST_F(ParticleWindowTest, CopyAfterAFailedAddStillHoldsThePreviousResult) {
-    Open();
-    TypeWorkedExample();
-    Click(window->Btn1And2Add);
-    TypeInto(window->Edit1x, "10");
-    TypeInto(window->Edit2y, "abc");
-    Click(window->Btn1And2Add);
-    EXPECT_EQ(boxes.Only().text, QStringLiteral("'abc' is not a valid floating point value."));
-    EXPECT_EQ(Texts(kResult), (QStringList{"1.5", "2.5", "3.5", "4.5", "5.5"}));
-    EXPECT_EQ(CopiedText(), Listing({"1.5", "2.5", "3.5", "4.5", "5.5"}));
+    WhileShown(&Form(), [&] {
+        TypeWorkedExample();
+        Click(Form().Btn1And2Add);
+        TypeInto(Form().Edit1x, "10");
+        TypeInto(Form().Edit2y, "abc");
+        Click(Form().Btn1And2Add);
+        ExpectErrorBox(boxes.Only(), QStringLiteral("'abc' is not a valid floating point value."));
+        EXPECT_EQ(Texts(Result()), (QStringList{"1.5", "2.5", "3.5", "4.5", "5.5"}));
+        EXPECT_EQ(CopiedText(), Listing({"1.5", "2.5", "3.5", "4.5", "5.5"}));
+    });
 }
 
 TEST_F(ParticleWindowTest, CopyWithoutAListSaysSoAndCopiesNothing) {
-    Open();
-    TypeWorkedExample();
-    Click(window->Btn1And2Add);
-    QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
-    nothrowNewFails = true;
-    Click(window->BtnCopyResult);
-    nothrowNewFails = false;
+    WhileShown(&Form(), [&] {
+        TypeWorkedExample();
+        Click(Form().Btn1And2Add);
+        QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+        nothrowNewFails = true;
+        Click(Form().BtnCopyResult);
+        nothrowNewFails = false;
+    });
     const RecordedBox box = boxes.Only();
     EXPECT_EQ(box.text, QStringLiteral("不能创建结果字符串组指针！停止执行本功能。"));
     EXPECT_EQ(box.caption, QStringLiteral("系统错误提示"));
@@ -410,24 +394,13 @@ TEST_F(ParticleWindowTest, CopyWithoutAListSaysSoAndCopiesNothing) {
 // ---- keyboard -------------------------------------------------------------------------
 
 TEST_F(ParticleWindowTest, TabWalksTheColumnsInTheirOddOrderThenTheButtons) {
-    QStringList walked;
-    const bool ran = RunModal([this] { window->ShowModal(); },
-                              [&] {
-                                  window->activateWindow();
-                                  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-                                  window->Edit1x->setFocus(Qt::TabFocusReason);
-                                  for (int i = 0; i < 19; ++i) {
-                                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                                      QWidget* focus = QApplication::focusWidget();
-                                      walked << (focus != nullptr ? focus->objectName()
-                                                                  : QStringLiteral("<none>"));
-                                  }
-                              });
-    ASSERT_TRUE(ran);
-    EXPECT_EQ(walked, (QStringList{"Edit1t", "Edit1z", "Edit1y", "Edit1m", "Edit2m", "Edit2t",
-                                   "Edit2z", "Edit2y", "Edit2x", "EditResultm", "EditResultt",
-                                   "EditResultz", "EditResulty", "EditResultx", "Btn1And2Add",
-                                   "Btn1And2Sub", "BtnCopyResult", "BitBtn1", "Edit1x"}));
+    WhileShown(&Form(), [&] {
+        EXPECT_EQ(TabWalk(Form().Edit1x, 19),
+                  (QStringList{"Edit1t", "Edit1z", "Edit1y", "Edit1m", "Edit2m", "Edit2t", "Edit2z",
+                               "Edit2y", "Edit2x", "EditResultm", "EditResultt", "EditResultz",
+                               "EditResulty", "EditResultx", "Btn1And2Add", "Btn1And2Sub",
+                               "BtnCopyResult", "BitBtn1", "Edit1x"}));
+    });
 }
 
 } // namespace

@@ -17,7 +17,6 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -143,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailedStart{"Exception", [] { throw Exception("Cannot create form"); },
                                   QStringLiteral("Cannot create form.")},
                       FailedStart{"NotAnException", [] { throw 42; }, QString()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfRow());
 
 // ---- the error route ----------------------------------------------------------------
 
@@ -206,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                        QStringLiteral("Cannot open clipboard (busy)")},
         CommandFailure{"ChineseMessage", [] { throw Exception("出错"); }, QStringLiteral("出错.")},
         CommandFailure{"NotAnException", [] { throw 7; }, QString()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfRow());
 
 TEST_F(StartupTest, AFloatingPointFaultSetsTheArithmeticEnvironmentAgain) {
     RunCommand([] {
@@ -220,11 +219,7 @@ TEST_F(StartupTest, AFloatingPointFaultSetsTheArithmeticEnvironmentAgain) {
 TEST_F(StartupTest, TheSquareRootOfANegativeNumberShowsItsOwnBoxAndGoesOn) {
     const Extended root = Sqrt(-1);
     EXPECT_TRUE(root.IsNaN());
-    const RecordedBox box = boxes.Only();
-    EXPECT_EQ(box.text, QStringLiteral("sqrt: DOMAIN error"));
-    EXPECT_EQ(box.caption, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    EXPECT_EQ(box.icon, QMessageBox::Critical);
-    EXPECT_EQ(box.owner, nullptr);
+    ExpectSqrtDomainErrorBox(boxes.Only());
 }
 
 // The real presenter, once: a QMessageBox that the user closes with OK.

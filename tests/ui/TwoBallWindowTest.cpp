@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"-1.33333333333333", "-0.333333333333333"}},
         Collision{"SameVelocities", {"1", "3", "1", "1"}, {"1", "1"}},
         Collision{"UncanonicalInputsStayAsTyped", {"2.50", "2.5", " +3.0 ", "1e0"}, {"1", "3"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfRow());
 
 TEST_F(TwoBallWindowTest, ResultEditsAreNeverReadAndTakeTheNextResult) {
     WhileShown(&Form(), [&] {
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Failure{"BeyondTheDoubleRange",
                               {"1", "1", "1E400", "6"},
                               QStringLiteral("Floating point overflow.")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfRow());
 
 TEST_F(TwoBallWindowTest, TabWalksTheEditsInTheirOrderThenTheButtons) {
     WhileShown(&Form(), [&] {

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -47,6 +48,13 @@ void ExpectErrorBox(const RecordedBox& box, const QString& text) {
     EXPECT_EQ(box.text, text);
     EXPECT_EQ(box.caption, QStringLiteral("Velqorn数学物理计算工具2021"));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
+}
+
+void ExpectSqrtDomainErrorBox(const RecordedBox& box) {
+    EXPECT_EQ(box.text, QStringLiteral("sqrt: DOMAIN error"));
+    EXPECT_EQ(box.caption, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.owner, nullptr);
 }
 
 void ProgramTest::SetUp() {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QAbstractButton;
@@ -42,6 +43,10 @@ private:
 
 // The error box: the text given, the program's title as caption, the stop icon and OK.
 void ExpectErrorBox(const RecordedBox& box, const QString& text);
+// The square root's own box, which the start-up puts in place of the library's message
+// for a negative argument: "sqrt: DOMAIN error", the executable's file name as caption,
+// the stop icon, and no owner. A ProgramTest's recorder receives it like any other box.
+void ExpectSqrtDomainErrorBox(const RecordedBox& box);
 
 // Starts the program's windows (everything but the message loop) with a recorder in
 // place of the message boxes, and tears them down after the test.
@@ -51,6 +56,14 @@ protected:
     void TearDown() override;
 
     MessageBoxRecorder boxes;
+};
+
+// Names each row of a parameterized test by the row's own name member: the last argument
+// of INSTANTIATE_TEST_SUITE_P, so that a failing row names itself.
+struct NameOfRow {
+    template <class Row> std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+        return std::string(info.param.name);
+    }
 };
 
 // Replaces the edit's text as a user would: select all, type the new text (through the
