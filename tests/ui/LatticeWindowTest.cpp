@@ -37,13 +37,21 @@ protected:
     }
 };
 
-TEST_F(LatticeWindowTest, DefaultReportHasTheNodesTheHeaderAndTheDistancesRowByRow) {
-    const QStringList report = DefaultReport(); // the expectation itself, checked once
-    ASSERT_EQ(report.size(), 73);
-    EXPECT_EQ(report[9], QStringLiteral("a[0][0]-a[0][0]=0"));
-    EXPECT_EQ(report[11], QStringLiteral("a[0][0]-a[0][2]=0.0014142135623731"));
-    EXPECT_EQ(report[16], QStringLiteral("a[0][0]-a[1][3]=0.00173205080756888"));
-    EXPECT_EQ(report[72], QStringLiteral("a[1][3]-a[1][3]=0"));
+// A few lines of the default report pinned on their own, so that a fault shared by the
+// window and the expected report the other tests compare with still shows.
+TEST_F(LatticeWindowTest, TheDefaultReportHoldsItsNodesHeaderAndDistancesRowByRow) {
+    WhileShown(&Form(), [&] {
+        Click(Form().BtnCalc);
+        const QStringList report = MemoLines();
+        ASSERT_EQ(report.size(), 73);
+        EXPECT_EQ(report[0], QStringLiteral("a[0][0]=0,0,0,M=1E-8"));
+        EXPECT_EQ(report[6], QStringLiteral("a[1][2]=0,0.001,0.001,M=1E-8"));
+        EXPECT_EQ(report[8], QStringLiteral("*****各节点之间的距离计算*******"));
+        EXPECT_EQ(report[9], QStringLiteral("a[0][0]-a[0][0]=0"));
+        EXPECT_EQ(report[11], QStringLiteral("a[0][0]-a[0][2]=0.0014142135623731"));
+        EXPECT_EQ(report[16], QStringLiteral("a[0][0]-a[1][3]=0.00173205080756888"));
+        EXPECT_EQ(report[72], QStringLiteral("a[1][3]-a[1][3]=0"));
+    });
 }
 
 const PlacedControl kLayout[] = {
