@@ -6,7 +6,8 @@ from dataclasses import dataclass, field
 
 from velqorn_desktop import accessible as at
 from velqorn_desktop.forms import CONE, MAIN_TITLE, PARTICLES
-from velqorn_desktop.testing import Checks, X11TestCase, edit_texts
+from velqorn_desktop.examples import edit_texts
+from velqorn_desktop.testing import Checks, X11TestCase
 from velqorn_desktop.x11 import X11Program
 
 CONE_H = "圆锥的高H："

@@ -16,6 +16,27 @@ MAXIMIZED = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
 # What the window manager lets a user do with a sizeable frame and not with a fixed one.
 SIZEABLE_ACTIONS = {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
                     "_NET_WM_ACTION_MAXIMIZE_VERT"}
+# The frame's buttons as the program asks for them in _MOTIF_WM_HINTS (flags, functions,
+# decorations, ...): the function and the decoration bit of each button. (openbox draws a
+# minimize button on a fixed dialog all the same; the program's request is what it owns.)
+MOTIF_BUTTONS = {"minimize": (0x08, 0x20), "maximize": (0x10, 0x40)}
+
+
+def motif_asks_for(hints, button):
+    """Whether _MOTIF_WM_HINTS asks for that button: a function and a decoration both
+    allowed. Each field counts only if its flag is set; with its "all" bit set it lists
+    what is taken away instead of what is given."""
+    if len(hints) < 3:
+        return True
+    flags, functions, decorations = hints[:3]
+
+    def allows(flag, field, bit):
+        if not flags & flag:
+            return True
+        return not field & bit if field & 1 else bool(field & bit)
+
+    function_bit, decoration_bit = MOTIF_BUTTONS[button]
+    return allows(1, functions, function_bit) and allows(2, decorations, decoration_bit)
 
 
 class WindowsOnX11(X11TestCase):
@@ -73,6 +94,10 @@ class WindowsOnX11(X11TestCase):
                     check.true(abs(dx) <= slack and abs(dy) <= slack,
                                f"frame {frame} is not centred in the work area {area} "
                                f"(off by {dx:+g}, {dy:+g})")
+                    hints = self.x.cardinals(window, "_MOTIF_WM_HINTS")
+                    for button in MOTIF_BUTTONS:
+                        check.equal(f"whether _MOTIF_WM_HINTS {hints} asks for a {button} box",
+                                    motif_asks_for(hints, button), form.sizeable)
                     allowed = set(self.x.atoms(window, "_NET_WM_ALLOWED_ACTIONS"))
                     if form.sizeable:
                         wanted = SIZEABLE_ACTIONS | {"_NET_WM_ACTION_MINIMIZE"}

@@ -90,7 +90,8 @@ def _read_line(fd, timeout, what):
 
 
 class Session:
-    def __init__(self):
+    def __init__(self, screen=SCREEN_SIZE):
+        self.screen = screen
         self.folder = tempfile.mkdtemp(prefix="velqorn-desktop-")
         self.mark = f"{session_tag()}/{self.folder}"
         self.env = {k: v for k, v in os.environ.items() if k not in _FOREIGN_VARIABLES}
@@ -140,7 +141,7 @@ class Session:
             self.spawn(
                 "xvfb",
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                 f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]}x24", "-nolisten", "tcp", "-noreset"],
+                 f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_end,),
             )
             os.close(write_end)
@@ -161,7 +162,7 @@ class Session:
         self.spawn(
             "weston",
             ["weston", "--backend=headless-backend.so", f"--socket={socket}", "--idle-time=0",
-             "--no-config", f"--width={SCREEN_SIZE[0]}", f"--height={SCREEN_SIZE[1]}"],
+             "--no-config", f"--width={self.screen[0]}", f"--height={self.screen[1]}"],
         )
         wait_for(lambda: os.path.exists(os.path.join(self.folder, socket)),
                  f"weston's socket {socket}", timeout=30, seen=lambda: self.log("weston")[-2000:])

@@ -7,7 +7,6 @@ import signal
 import sys
 import unittest
 
-from velqorn_desktop import accessible as at
 from velqorn_desktop.accessible import Accessibility
 from velqorn_desktop.session import Session
 from velqorn_desktop.waiting import wait_for
@@ -126,8 +125,3 @@ class X11TestCase(DesktopTestCase):
         if others:
             raise AssertionError("could not close " + ", ".join(map(hex_window, others)))
 
-
-def edit_texts(node):
-    """Every one-line edit of a window: {its name: its text}."""
-    return {at.name(n): at.text(n) for n in at.descendants(node)
-            if at.role(n) == at.EDIT and not at.has_state(n, at.MULTI_LINE)}

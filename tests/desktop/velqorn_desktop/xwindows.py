@@ -102,8 +102,9 @@ class XDesktop:
         return [] if not value else [part.strip() for part in value.split(",") if part.strip()]
 
     def cardinals(self, window, name):
+        """A property holding numbers (decimal, or hexadecimal as xprop shows some)."""
         value = self.properties(window, name)[name]
-        return [] if not value else [int(part) for part in value.split(",") if part.strip()]
+        return [] if not value else [int(part, 0) for part in value.split(",") if part.strip()]
 
     # ---- the window manager's view ---------------------------------------------------
 
@@ -172,14 +173,18 @@ class XDesktop:
         place = dict(line.split("=", 1) for line in out.split())
         return (int(place["X"]), int(place["Y"]))
 
-    def click(self, x, y):
-        """Moves the pointer to x, y and clicks the left button there. (xdotool's own
-        "mousemove --sync" waits for a motion that never comes when the pointer is there
-        already, so the arrival is checked here.)"""
+    def move_pointer(self, x, y):
+        """Moves the pointer to x, y. (xdotool's own "mousemove --sync" waits for a motion
+        that never comes when the pointer is there already, so the arrival is checked
+        here.)"""
         spot = (int(x), int(y))
         self._run("xdotool", "mousemove", str(spot[0]), str(spot[1]))
         wait_for(lambda: self.pointer() == spot, f"the pointer to reach {spot}",
                  seen=self.pointer)
+
+    def click(self, x, y):
+        """Clicks the left button at x, y."""
+        self.move_pointer(x, y)
         self._run("xdotool", "click", "1")
 
     def describe(self, window):
