@@ -64,7 +64,8 @@ def main(program_path, folder):
         for example in EXAMPLES:
             opened = program.open_form(example.form)
             examples.run(opened.node, example)
-            save(folder, FILE_NAMES[example.form], capture(session, program.x.frame(opened.window)[0]))
+            frame = program.x.frame(opened.window)[0]
+            save(folder, FILE_NAMES[example.form], capture(session, frame))
             program.x.key("alt+F4")
             program.wait_gone(opened.window, str(example.form))
         program.x.key("alt+F4")

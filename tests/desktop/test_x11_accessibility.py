@@ -6,7 +6,6 @@ import unittest
 from velqorn_desktop import accessible as at
 from velqorn_desktop.forms import ABOUT, FORMS, LATTICE, MAIN_MEMO
 from velqorn_desktop.testing import Checks, X11TestCase
-from velqorn_desktop.x11 import X11Program
 
 # Controls that must carry a name of their own; an edit must be labelled as well.
 NAMED_ROLES = (at.BUTTON, at.CHECK_BOX, at.IMAGE, at.EDIT)
@@ -21,10 +20,7 @@ NAMES = [
 
 
 class AccessibilityOnX11(X11TestCase):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.program = X11Program(cls.session, cls.access)
+    shared_program = True
 
     def check_controls(self, window_name, node):
         with Checks(window_name) as check:
@@ -54,7 +50,8 @@ class AccessibilityOnX11(X11TestCase):
                 node = self.program.open_form(form).node if form else self.program.main_node
                 control = at.find(node, kind, name)
                 if described:
-                    self.assertTrue(control.description, f"{at.describe(control)} has no description")
+                    self.assertTrue(control.description,
+                                    f"{at.describe(control)} has no description")
 
 
 if __name__ == "__main__":

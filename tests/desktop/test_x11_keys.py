@@ -8,7 +8,6 @@ from velqorn_desktop import accessible as at
 from velqorn_desktop.forms import ABOUT, MOMENTUM, TWO_BALLS
 from velqorn_desktop.testing import X11TestCase
 from velqorn_desktop.waiting import wait_for
-from velqorn_desktop.x11 import X11Program
 
 V11 = "第1个球碰撞后速度v11（m/s）："
 V12 = "第2个球碰撞后速度v12（m/s）："
@@ -44,11 +43,7 @@ KEYS_ON_BUTTONS = [
 
 
 class KeysOnX11(X11TestCase):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.program = X11Program(cls.session, cls.access)
-        cls.x = cls.program.x
+    shared_program = True
 
     def focused_control(self, dialog):
         return next((n for n in at.descendants(dialog)
@@ -61,9 +56,10 @@ class KeysOnX11(X11TestCase):
             if current is not None and current.path == target.path:
                 return
             self.x.key("Tab")
+            was = at.describe(current) if current else "nothing"
             wait_for(lambda: getattr(self.focused_control(dialog), "path", None)
                      != getattr(current, "path", None),
-                     f"Tab to move the focus on from {at.describe(current) if current else 'nothing'}")
+                     f"Tab to move the focus on from {was}")
         self.fail(f"Tab never brought the focus to {at.describe(target)}")
 
     def test_enter_and_space_press_the_focused_button(self):
@@ -80,7 +76,8 @@ class KeysOnX11(X11TestCase):
                     continue
 
                 def shown():
-                    return {edit: at.text(at.find(opened.node, at.EDIT, edit)) for edit in row.shown}
+                    return {edit: at.text(at.find(opened.node, at.EDIT, edit))
+                            for edit in row.shown}
 
                 wait_for(lambda: shown() == row.shown, f"{row} to show {row.shown}", timeout=10,
                          seen=shown)

@@ -8,7 +8,6 @@ from velqorn_desktop import accessible as at
 from velqorn_desktop.forms import CONE, MAIN_TITLE, PARTICLES
 from velqorn_desktop.examples import edit_texts
 from velqorn_desktop.testing import Checks, X11TestCase
-from velqorn_desktop.x11 import X11Program
 
 CONE_H = "圆锥的高H："
 CONE_V = "圆锥的体积V（包括有效底面角度）："
@@ -23,7 +22,8 @@ class Box:
     button: str
     caption: str
     text: str
-    changed: dict = field(default_factory=dict)  # edits the command rewrites; the rest keep their text
+    # The edits the command rewrites; every other edit keeps its text.
+    changed: dict = field(default_factory=dict)
 
     def __str__(self):
         return self.name
@@ -42,11 +42,7 @@ BOXES = [
 
 
 class MessageBoxesOnX11(X11TestCase):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.program = X11Program(cls.session, cls.access)
-        cls.x = cls.program.x
+    shared_program = True
 
     def test_each_box_shows_its_caption_and_text_and_the_dialog_goes_on(self):
         for box in BOXES:

@@ -8,7 +8,6 @@ from velqorn_desktop import accessible as at
 from velqorn_desktop.forms import FORMS, MAIN_TITLE
 from velqorn_desktop.testing import Checks, X11TestCase
 from velqorn_desktop.waiting import holds_for
-from velqorn_desktop.x11 import X11Program
 from velqorn_desktop.xwindows import hex_window
 
 DIALOG_TYPE = "_NET_WM_WINDOW_TYPE_DIALOG"
@@ -40,11 +39,7 @@ def motif_asks_for(hints, button):
 
 
 class WindowsOnX11(X11TestCase):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.program = X11Program(cls.session, cls.access)
-        cls.x = cls.program.x
+    shared_program = True
 
     def tearDown(self):
         self.back_to_main(self.program)
@@ -104,12 +99,13 @@ class WindowsOnX11(X11TestCase):
                         check.true(wanted <= allowed, "a sizeable frame, yet "
                                    f"_NET_WM_ALLOWED_ACTIONS lacks {sorted(wanted - allowed)}")
                     else:
-                        check.true(not (SIZEABLE_ACTIONS & allowed), "a fixed frame, yet "
-                                   f"_NET_WM_ALLOWED_ACTIONS has {sorted(SIZEABLE_ACTIONS & allowed)}")
+                        extra = sorted(SIZEABLE_ACTIONS & allowed)
+                        check.true(not extra,
+                                   f"a fixed frame, yet _NET_WM_ALLOWED_ACTIONS has {extra}")
                 self.x.key("alt+F4")
                 self.program.wait_gone(window, str(form))
 
-    def test_every_form_stays_above_the_main_window_and_active_when_the_main_window_is_clicked(self):
+    def test_every_form_stays_above_and_active_when_the_main_window_is_clicked(self):
         main = self.program.main
         for form in FORMS:
             with self.case(self.program, form=str(form)):

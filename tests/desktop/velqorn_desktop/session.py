@@ -128,29 +128,33 @@ class Session:
         return process
 
     def log(self, name):
+        path = os.path.join(self.folder, f"{name}.log")
         try:
-            with open(os.path.join(self.folder, f"{name}.log"), encoding="utf-8", errors="replace") as f:
-                return f.read()
+            with open(path, encoding="utf-8", errors="replace") as log:
+                return log.read()
         except OSError:
             return ""
 
-    def start_x11(self):
-        """Xvfb on a display it picks itself, the session bus, and openbox."""
+    def _spawn_and_read(self, name, command, timeout=30):
+        """Starts command(fd) and gives the line it writes into fd once it is ready (Xvfb
+        its display number, dbus-daemon its address)."""
         read_end, write_end = os.pipe()
         try:
-            self.spawn(
-                "xvfb",
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                 f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp", "-noreset"],
-                pass_fds=(write_end,),
-            )
+            self.spawn(name, command(write_end), pass_fds=(write_end,))
             os.close(write_end)
             write_end = None
-            display = _read_line(read_end, 30, "Xvfb")
+            return _read_line(read_end, timeout, name)
         finally:
             os.close(read_end)
             if write_end is not None:
                 os.close(write_end)
+
+    def start_x11(self):
+        """Xvfb on a display it picks itself, the session bus, and openbox."""
+        display = self._spawn_and_read(
+            "xvfb", lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0",
+                                f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp",
+                                "-noreset"])
         self.env["DISPLAY"] = f":{display}"
         self._start_buses()
         self.spawn("openbox", ["openbox", "--config-file", OPENBOX_CONFIG, "--sm-disable"])
@@ -175,18 +179,8 @@ class Session:
         return result.returncode == 0 and "window id" in result.stdout
 
     def _start_buses(self):
-        read_end, write_end = os.pipe()
-        try:
-            self.spawn("dbus",
-                       ["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
-                       pass_fds=(write_end,))
-            os.close(write_end)
-            write_end = None
-            address = _read_line(read_end, 30, "the session bus")
-        finally:
-            os.close(read_end)
-            if write_end is not None:
-                os.close(write_end)
+        address = self._spawn_and_read(
+            "dbus", lambda fd: ["dbus-daemon", "--session", "--nofork", f"--print-address={fd}"])
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         # The driver itself talks to this desktop's buses (the accessibility library reads
         # these variables when it first connects).

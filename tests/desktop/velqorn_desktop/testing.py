@@ -77,6 +77,16 @@ class DesktopTestCase(unittest.TestCase):
 
 class X11TestCase(DesktopTestCase):
     platform = "x11"
+    # True: the class's tests share one run of the program, started first (cls.program,
+    # and cls.x its desktop).
+    shared_program = False
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        if cls.shared_program:
+            cls.program = X11Program(cls.session, cls.access)
+            cls.x = cls.program.x
 
     def start_program(self, **options):
         """Starts the program for this test; it is ended after the test if still running."""
