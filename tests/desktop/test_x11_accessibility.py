@@ -28,7 +28,9 @@ class AccessibilityOnX11(X11TestCase):
                 kind = at.role(control)
                 if kind not in NAMED_ROLES:
                     continue
-                check.true(at.name(control), f"a {kind} without a name")
+                article = "an" if kind[0] in "aeiou" else "a"
+                check.true(at.name(control),
+                           f"{article} {kind} in {at.describe(control.parent)} has no name")
                 if kind != at.EDIT or at.has_state(control, at.MULTI_LINE):
                     continue  # a memo is named, not labelled
                 labels = [at.name(n) for n in at.labels_of(control) if at.role(n) == at.LABEL]
