@@ -3,8 +3,8 @@ collector of differences that reports all of them at once."""
 
 import atexit
 import contextlib
+import os
 import signal
-import sys
 import unittest
 
 from velqorn_desktop.accessible import Accessibility
@@ -14,12 +14,20 @@ from velqorn_desktop.x11 import X11Program
 from velqorn_desktop.xwindows import hex_window
 
 
-def _end_on_sigterm(signum, frame):
-    # CTest ends a test that runs too long with SIGTERM: leave through the clean-ups.
-    sys.exit(128 + signum)
+# The sessions that are open, so that a signal that ends the test run ends them too.
+_open_sessions = []
 
 
-signal.signal(signal.SIGTERM, _end_on_sigterm)
+def _end_on_signal(signum, frame):
+    # Told to stop (a terminal's hang-up, kill): end every session first; the servers and
+    # buses lead process groups of their own and would not get the signal.
+    for session in list(_open_sessions):
+        session.close()
+    os._exit(128 + signum)
+
+
+for _signal in (signal.SIGTERM, signal.SIGHUP):
+    signal.signal(_signal, _end_on_signal)
 
 
 class Checks:
@@ -55,6 +63,8 @@ class DesktopTestCase(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.session = Session()
+        _open_sessions.append(cls.session)
+        # A run that stops early (Ctrl+C) still ends the session on its way out.
         atexit.register(cls._close_session)
         cls.addClassCleanup(cls._close_session)
         if cls.platform == "x11":
@@ -69,6 +79,7 @@ class DesktopTestCase(unittest.TestCase):
         if session is None:
             return
         cls.session = None
+        _open_sessions.remove(session)
         leftovers = session.close()
         if leftovers:
             raise AssertionError("processes left running after the session ended (killed now): "
