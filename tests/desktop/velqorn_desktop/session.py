@@ -183,7 +183,9 @@ class Session:
             "dbus", lambda fd: ["dbus-daemon", "--session", "--nofork", f"--print-address={fd}"])
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         # The driver itself talks to this desktop's buses (the accessibility library reads
-        # these variables when it first connects).
+        # these variables when it first connects), and to no other desktop's.
+        for name in _FOREIGN_VARIABLES:
+            os.environ.pop(name, None)
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
             if name in self.env:
                 os.environ[name] = self.env[name]
