@@ -66,8 +66,7 @@ class KeysOnX11(X11TestCase):
         for row in KEYS_ON_BUTTONS:
             with self.case(self.program, case=str(row)):
                 opened = self.program.open_form(row.form)
-                for edit, value in row.typed.items():
-                    at.set_text(at.find(opened.node, at.EDIT, edit), value)
+                at.set_texts(opened.node, row.typed)
                 self.tab_to(opened.node, at.find(opened.node, at.BUTTON, row.button))
                 self.x.key(row.key)
                 if not row.shown:
@@ -85,8 +84,7 @@ class KeysOnX11(X11TestCase):
     def test_enter_in_an_edit_presses_nothing(self):
         opened = self.program.open_form(TWO_BALLS)
         try:
-            for edit in (V11, V12):
-                at.set_text(at.find(opened.node, at.EDIT, edit), "-")
+            at.set_texts(opened.node, {V11: "-", V12: "-"})
             first = at.find(opened.node, at.EDIT, M1)
             self.tab_to(opened.node, first)
             self.x.key("Return")

@@ -48,8 +48,7 @@ class MessageBoxesOnX11(X11TestCase):
         for box in BOXES:
             with self.case(self.program, box=str(box)):
                 opened = self.program.open_form(box.form)
-                for edit, value in box.typed.items():
-                    at.set_text(at.find(opened.node, at.EDIT, edit), value)
+                at.set_texts(opened.node, box.typed)
                 before = edit_texts(opened.node)
                 at.press(at.find(opened.node, at.BUTTON, box.button))
                 shown = self.program.box([self.program.main, opened.window], box.caption)

@@ -88,6 +88,12 @@ def set_text(node, value):
         raise AssertionError(f"{describe(node)} refused the text \"{value}\"")
 
 
+def set_texts(window, texts):
+    """Replaces the texts of a window's edits: {the edit's name: its new text}."""
+    for edit, value in texts.items():
+        set_text(find(window, EDIT, edit), value)
+
+
 def labels_of(node):
     """The nodes that label node (its labelled-by relation)."""
     found = []

@@ -56,8 +56,7 @@ def run(dialog, example):
     until the edits show what they should."""
     if example.button is None:
         return
-    for edit, value in example.typed.items():
-        at.set_text(at.find(dialog, at.EDIT, edit), value)
+    at.set_texts(dialog, example.typed)
     at.press(at.find(dialog, at.BUTTON, example.button))
 
     def shown():
