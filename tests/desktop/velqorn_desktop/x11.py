@@ -78,7 +78,7 @@ class X11Program:
         """Opens a menu by its access key and, once it shows, picks an item by its key."""
         bar_item = at.find(self.main_node, at.MENU_ITEM, menu_name)
         self.x.key(menu_key)
-        wait_for(lambda: any(at.showing(c) for c in at.children(bar_item)),
+        wait_for(lambda: any(c is not None and at.showing(c) for c in at.children(bar_item)),
                  f"the menu {menu_name} to open after {menu_key}")
         self.x.key(item_key)
 
