@@ -27,6 +27,12 @@ VELQORN_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 VELQORN_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian xvfb xauth xdotool
     xdg-utils)
 
+# What the desktop tests and the screenshots need: an X server with a window manager, keys
+# and window properties (xdotool, xprop), the session and accessibility buses with Python's
+# bindings, a Wayland compositor with Qt's Wayland platform, and ImageMagick's import.
+VELQORN_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool x11-utils dbus at-spi2-core python3-gi
+    python3-pyatspi weston qt6-wayland imagemagick)
+
 # Configures and builds into the folder $1 (out of tree) with the CMake options that follow.
 velqorn_build() {
     local dir=$1
