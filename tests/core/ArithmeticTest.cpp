@@ -6,10 +6,14 @@
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
-#include <fpu_control.h>
 #include <limits>
 #include <string>
 #include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <fpu_control.h>
+#define VELQORN_HAS_X87 1
+#endif
 
 namespace {
 
@@ -22,8 +26,10 @@ constexpr Extended kDoubleOverflowEdge = 0x1.fffffffffffff8p1023L;
 
 TEST(SetArithmeticEnvironment, ExtendedPrecisionRoundToNearestNoTraps) {
     // Leave the x87 at double precision and a flag pending, as a foreign library might.
+#ifdef VELQORN_HAS_X87
     fpu_control_t doublePrecision = (_FPU_DEFAULT & ~_FPU_EXTENDED) | _FPU_DOUBLE;
     _FPU_SETCW(doublePrecision);
+#endif
     std::fesetround(FE_UPWARD);
     std::feraiseexcept(FE_OVERFLOW);
 
@@ -34,9 +40,11 @@ TEST(SetArithmeticEnvironment, ExtendedPrecisionRoundToNearestNoTraps) {
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
     EXPECT_EQ(fegetexcept(), 0) << "a hardware trap is enabled";
+#ifdef VELQORN_HAS_X87
     fpu_control_t word = 0;
     _FPU_GETCW(word);
     EXPECT_EQ(word & 0x0F3F, 0x033F) << std::hex << word;
+#endif
 }
 
 struct DivideRow {
