@@ -63,7 +63,7 @@ const std::vector<std::string>& Texts() {
     return std::to_chars(buffer, buffer + size, value, std::chars_format::scientific, 17).ptr;
 }
 
-[[gnu::noinline]] long double CallStrToFloat(const std::string& text) {
+[[gnu::noinline]] Extended CallStrToFloat(const std::string& text) {
     return StrToFloat(text);
 }
 

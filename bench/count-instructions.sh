@@ -1,6 +1,7 @@
 #!/bin/sh
-# Instructions per call of each conversion in velqorn_bench, counted by callgrind, and the
-# ratios of ours to the C library's. Unlike times, the counts do not depend on the load
+# Instructions per call of each conversion, extended operation and command in
+# velqorn_bench, counted by callgrind, and the ratios of ours to the C library's and of
+# the extended type to long double. Unlike times, the counts do not depend on the load
 # of the machine. Usage: bench/count-instructions.sh [build folder]   (needs valgrind)
 set -eu
 bench=${1:-build}/bench/velqorn_bench
@@ -8,11 +9,11 @@ bench=${1:-build}/bench/velqorn_bench
 command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 1; }
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-valgrind --tool=callgrind --callgrind-out-file="$out" "$bench" --benchmark_min_time=0.01 \
+valgrind --tool=callgrind --callgrind-out-file="$out" "$bench" --benchmark_min_time=0.05 \
     >/dev/null 2>&1
 # In the caller tree each function's block lists its callers with their call counts
 # ("(123x)"), then the function itself with its inclusive cost.
-callgrind_annotate --inclusive=yes --tree=caller "$out" | awk '
+callgrind_annotate --inclusive=yes --tree=caller --threshold=100 "$out" | awk '
     /^ *$/ { calls = 0; next }
     / < / { if (match($0, /\(([0-9,]+)x\)/)) { n = substr($0, RSTART + 1, RLENGTH - 3);
                                                 gsub(",", "", n); calls += n }; next }
@@ -28,4 +29,7 @@ callgrind_annotate --inclusive=yes --tree=caller "$out" | awk '
             printf "FloatToStr / snprintf(\"%%.15G\"): %.2f\n", per["FloatToStr"] / per["Snprintf"]
         if (per["Strtod"] > 0)
             printf "StrToFloat / strtod: %.2f\n", per["StrToFloat"] / per["Strtod"]
+        for (name in per)
+            if (name ~ /^Extended/ && per["LongDouble" substr(name, 9)] > 0)
+                printf "%s / long double: %.0f\n", name, per[name] / per["LongDouble" substr(name, 9)]
     }' | sort

@@ -7,8 +7,8 @@ namespace {
 // pi is the double nearest pi; the two reciprocals are the extended values nearest
 // 1/360 and 1/pi, so that dividing by them is a multiplication.
 constexpr Extended kPi = 3.141592653589793;
-constexpr Extended kOneOver360 = 0xB60B60B60B60B60Bp-72L;
-constexpr Extended kOneOverPi = 0xA2F9836E4E4416F4p-65L;
+constexpr Extended kOneOver360 = Extended::FromX87Bits(0x3FF6, 0xB60B60B60B60B60B);
+constexpr Extended kOneOverPi = Extended::FromX87Bits(0x3FFD, 0xA2F9836E4E4416F4);
 constexpr Extended kOneThird = 1.0 / 3.0; // the double nearest 1/3
 constexpr Extended kThree = 3;
 

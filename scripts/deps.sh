@@ -15,9 +15,12 @@ velqorn_install_packages() {
         "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# What every build needs: compiler, CMake, Qt Widgets, the help compiler, the CJK font.
-VELQORN_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
-    libbenchmark-dev fp-utils fonts-arphic-uming fonts-noto-cjk)
+# What every build needs: compiler, CMake, MPFR, Qt Widgets, the help compiler, the CJK font.
+VELQORN_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev qt6-base-dev libgtest-dev
+    libgmock-dev libbenchmark-dev fp-utils fonts-arphic-uming fonts-noto-cjk)
+
+# What the fuzz stage needs: clang with libFuzzer and the sanitizer runtimes.
+VELQORN_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 # What the package checks need: cpack's shared-library dependencies (dpkg-dev, file), the
 # validators, lintian, and an X server driven from the keyboard for the install test.

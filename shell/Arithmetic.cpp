@@ -5,7 +5,6 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 namespace {
 
@@ -21,42 +20,38 @@ SqrtDomainErrorHandler& DomainErrorHandler() {
 } // namespace
 
 void SetArithmeticEnvironment() {
-    // The default environment of x86-64 Linux: x87 at 64-bit precision, all
-    // exceptions masked, round to nearest; the faults are checked in software.
+    // The default environment: all exceptions masked, round to nearest (on x86-64 the
+    // x87 at 64-bit precision too); the faults are checked in software.
     std::fesetenv(FE_DFL_ENV);
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 double Store(Extended value) {
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored) && !std::isinf(value))
+    const double stored = value.RoundToDouble();
+    if (std::isinf(stored) && !value.IsInfinite())
         throw EOverflow();
     return stored;
 }
 
 Extended Divide(Extended dividend, Extended divisor) {
-    // Every fault is decided before dividing, so no division by zero is ever carried out.
-    if (std::isinf(dividend) && std::isinf(divisor))
+    // Every fault is decided here, before the quotient is formed.
+    if (dividend.IsInfinite() && divisor.IsInfinite())
         throw EInvalidOp();
-    if (divisor != 0)
-        return dividend / divisor;
-    if (std::isnan(dividend))
-        return dividend; // a quiet NaN passes on without a fault
-    if (dividend == 0)
-        throw EInvalidOp();
-    if (std::isfinite(dividend))
+    if (divisor.IsZero() && !dividend.IsNaN() && !dividend.IsInfinite()) {
+        if (dividend.IsZero())
+            throw EInvalidOp();
         throw EZeroDivide();
-    // An infinity divided by zero is an exact infinity.
-    const Extended infinity = std::numeric_limits<Extended>::infinity();
-    return std::signbit(dividend) != std::signbit(divisor) ? -infinity : infinity;
+    }
+    // A NaN passes on without a fault; an infinity divided by zero is an exact infinity.
+    return Quotient(dividend, divisor);
 }
 
 Extended Sqrt(double x) {
     if (std::isless(x, 0.0)) {
         DomainErrorHandler()("sqrt: DOMAIN error");
-        return std::numeric_limits<Extended>::quiet_NaN();
+        return Extended::NaN();
     }
-    return std::sqrt(static_cast<Extended>(x));
+    return SquareRoot(x);
 }
 
 void SetSqrtDomainErrorHandler(SqrtDomainErrorHandler handler) {

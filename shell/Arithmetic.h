@@ -1,7 +1,8 @@
 #pragma once
-// The arithmetic environment of the formulas. Intermediate results are long double
-// (the x87 80-bit format: 64-bit significand, round to nearest, ties to even); a result
-// becomes a model value through Store, which rounds it to double.
+// The arithmetic environment of the formulas. Intermediate results are Extended values
+// (the x87 80-bit format on every processor: 64-bit significand, round to nearest, ties
+// to even; see shell/Extended.h); a result becomes a model value through Store, which
+// rounds it to double.
 //
 // Invalid operation, division by zero and overflow on storing are faults, raised as
 // EInvalidOp, EZeroDivide and EOverflow by explicit checks at the divisions and the
@@ -9,12 +10,13 @@
 // The square root of a negative number is no fault: it calls the replaceable domain
 // error handler and yields a quiet NaN that the formula carries on with.
 
+#include "shell/Extended.h"
+
 #include <functional>
 
-using Extended = long double;
-
-// Sets round-to-nearest, extended precision and no hardware traps, and clears any
+// Sets round-to-nearest and no hardware traps for the double arithmetic, and clears any
 // pending status flags. Run at start-up and again after every floating-point fault.
+// Extended arithmetic rounds to nearest whatever the environment holds.
 void SetArithmeticEnvironment();
 
 // Rounds to double. Throws EOverflow when the rounded value is beyond the double

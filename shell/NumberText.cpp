@@ -1,12 +1,14 @@
 #include "shell/NumberText.h"
 
+#include "shell/Decimal18.h"
 #include "shell/Exceptions.h"
 
 #include <algorithm>
-#include <array>
+#include <cfloat>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <langinfo.h>
 #include <locale.h>
 #include <string_view>
@@ -17,76 +19,50 @@ char separator = '.';
 
 // ---- FloatToStr -----------------------------------------------------------------
 
-constexpr int kExactDigits = 18;
 constexpr int kShownDigits = 15;
 
-// |value| as 0.d1d2...d18 x 10^exponent, correctly rounded (ties to even).
-struct Decimal18 {
-    std::array<char, kExactDigits> digits;
-    int exponent;
-};
-
-Decimal18 RoundTo18Digits(double magnitude) {
-    // Scientific form with 17 digits after the point: "d.ddddddddddddddddde[+-]x".
-    char buffer[40];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                   std::chars_format::scientific, kExactDigits - 1)
-                         .ptr;
-    Decimal18 result{};
-    result.digits[0] = buffer[0];
-    for (int i = 1; i < kExactDigits; ++i)
-        result.digits[i] = buffer[i + 1];
-    int exponent = 0;
-    std::from_chars(buffer + kExactDigits + 2 + (buffer[kExactDigits + 2] == '+'), end, exponent);
-    result.exponent = exponent + 1;
-    return result;
-}
-
-// Half away from zero at the 16th digit, applied to the 18-digit value. Returns the
-// number of significant digits left after dropping trailing zeros.
-int RoundTo15Digits(Decimal18& d) {
-    if (d.digits[kShownDigits] >= '5') {
-        int i = kShownDigits - 1;
-        while (i >= 0 && d.digits[i] == '9')
-            d.digits[i--] = '0';
-        if (i >= 0) {
-            ++d.digits[i];
-        } else {
-            d.digits[0] = '1';
-            ++d.exponent;
-        }
+// Half away from zero at the 16th digit, applied to the 18-digit value. Writes the
+// digits left after dropping trailing zeros and returns their count.
+int RoundTo15Digits(Decimal18& decimal, char* digits) {
+    std::uint64_t shown = decimal.digits / 1000;
+    if (decimal.digits % 1000 >= 500 && ++shown == 1'000'000'000'000'000) {
+        shown = 100'000'000'000'000;
+        ++decimal.exponent;
     }
     int count = kShownDigits;
-    while (count > 1 && d.digits[count - 1] == '0')
+    for (; shown % 10 == 0; shown /= 10)
         --count;
+    for (int i = count - 1; i >= 0; --i, shown /= 10)
+        digits[i] = static_cast<char>('0' + shown % 10);
     return count;
 }
 
-std::string FormatDigits(const char* digits, int count, int exponent) {
-    std::string text;
+// Writes the digits of 0.digits x 10^exponent in the general format to out; returns
+// the end.
+char* FormatDigits(const char* digits, int count, int exponent, char* out) {
     if (exponent > 15 || exponent < -3) {
-        text += digits[0];
+        *out++ = digits[0];
         if (count > 1) {
-            text += separator;
-            text.append(digits + 1, count - 1);
+            *out++ = separator;
+            out = std::copy(digits + 1, digits + count, out);
         }
-        text += 'E';
-        text += IntToStr(exponent - 1);
-    } else if (exponent <= 0) {
-        text += '0';
-        text += separator;
-        text.append(-exponent, '0');
-        text.append(digits, count);
-    } else {
-        text.append(digits, std::min(count, exponent));
-        if (count < exponent)
-            text.append(exponent - count, '0');
-        if (count > exponent) {
-            text += separator;
-            text.append(digits + exponent, count - exponent);
-        }
+        *out++ = 'E';
+        return std::to_chars(out, out + 8, exponent - 1).ptr;
     }
-    return text;
+    if (exponent <= 0) {
+        *out++ = '0';
+        *out++ = separator;
+        out = std::fill_n(out, -exponent, '0');
+        return std::copy(digits, digits + count, out);
+    }
+    const int whole = std::min(count, exponent);
+    out = std::copy(digits, digits + whole, out);
+    out = std::fill_n(out, exponent - whole, '0');
+    if (count > exponent) {
+        *out++ = separator;
+        out = std::copy(digits + exponent, digits + count, out);
+    }
+    return out;
 }
 
 // ---- StrToFloat -----------------------------------------------------------------
@@ -104,10 +80,13 @@ struct NumberParts {
     std::string_view fractionDigits;
     bool exponentNegative = false;
     int exponent = 0;
+    // The digits as one integer, and how many there are from the first non-zero one.
+    std::uint64_t significand = 0;
+    int significantDigits = 0;
 };
 
 bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+    return static_cast<unsigned char>(c - '0') <= 9;
 }
 
 bool Parse(std::string_view text, NumberParts& parts) {
@@ -117,10 +96,16 @@ bool Parse(std::string_view text, NumberParts& parts) {
         while (i < n && text[i] == ' ')
             ++i;
     };
+    // Takes the digits and carries on the significand (beyond 19 significant digits it
+    // wraps, and is not used then) and the count of digits from the first non-zero one.
     auto takeDigits = [&] {
         const std::size_t start = i;
-        while (i < n && IsDigit(text[i]))
-            ++i;
+        for (; i < n && IsDigit(text[i]); ++i) {
+            const auto digit = static_cast<unsigned>(text[i] - '0');
+            parts.significand = parts.significand * 10 + digit;
+            parts.significantDigits +=
+                (static_cast<unsigned>(parts.significantDigits) | digit) != 0;
+        }
         return text.substr(start, i - start);
     };
 
@@ -148,12 +133,40 @@ bool Parse(std::string_view text, NumberParts& parts) {
     return i == n;
 }
 
-// Room for the canonical text beyond the digits: "-0", ".", "e-" and four exponent digits.
-constexpr std::size_t kCanonicalExtra = 9;
+// Double arithmetic rounds each operation once, to a double: no wider intermediates.
+static_assert(FLT_EVAL_METHOD == 0);
 
-// The decimal value of the parts, spelt for the locale-independent from_chars
-// ("[-]0<digits>.<digits>e[-]<exponent>") into out, which has room for the digits and
-// kCanonicalExtra more characters. Returns the end of the text.
+// The common case of a typed or shown number read exactly in doubles: at most 19
+// significant digits making an integer up to 2^53, scaled by at most 22 places either
+// way. The integer and the power of ten are then exact doubles, and the one
+// multiplication or division rounds the decimal value to the nearest double.
+bool ReadWithExactDoubles(const NumberParts& parts, double& value) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kMostScale = 22;
+    constexpr std::uint64_t kLargestExact = std::uint64_t{1} << 53;
+    if (parts.significantDigits > 19 || parts.significand > kLargestExact ||
+        parts.fractionDigits.size() > kExponentLimit)
+        return false;
+    const int scale = (parts.exponentNegative ? -parts.exponent : parts.exponent) -
+                      static_cast<int>(parts.fractionDigits.size());
+    if (scale < -kMostScale || scale > kMostScale)
+        return false;
+    const auto magnitude = static_cast<double>(parts.significand);
+    const double scaled =
+        scale < 0 ? magnitude / kPowersOfTen[-scale] : magnitude * kPowersOfTen[scale];
+    value = parts.negative ? -scaled : scaled;
+    return true;
+}
+
+// Room for the canonical text beyond the digits: "-0", ".", "e-", four exponent digits
+// and the terminating NUL.
+constexpr std::size_t kCanonicalExtra = 10;
+
+// The decimal value of the parts, spelt for the locale-independent readers
+// ("[-]0<digits>.<digits>e[-]<exponent>", NUL-terminated) into out, which has room for
+// the digits and kCanonicalExtra more characters. Returns the end of the text (at the NUL).
 char* WriteCanonicalText(const NumberParts& parts, char* out) {
     if (parts.negative)
         *out++ = '-';
@@ -164,19 +177,9 @@ char* WriteCanonicalText(const NumberParts& parts, char* out) {
     *out++ = 'e';
     if (parts.exponentNegative)
         *out++ = '-';
-    return std::to_chars(out, out + 4, parts.exponent).ptr;
-}
-
-// Position of the leading significant digit relative to the decimal point
-// (1 for 1..9, 0 for 0.1..0.9); used only to tell overflow from underflow.
-long DecimalMagnitude(const NumberParts& parts) {
-    const std::string_view integer = parts.integerDigits, fraction = parts.fractionDigits;
-    const auto firstInteger = integer.find_first_not_of('0');
-    const long position =
-        firstInteger != std::string_view::npos
-            ? static_cast<long>(integer.size() - firstInteger)
-            : -static_cast<long>(std::min(fraction.find_first_not_of('0'), fraction.size()));
-    return position + (parts.exponentNegative ? -parts.exponent : parts.exponent);
+    out = std::to_chars(out, out + 4, parts.exponent).ptr;
+    *out = '\0';
+    return out;
 }
 
 } // namespace
@@ -207,16 +210,25 @@ std::string FloatToStr(double value) {
         return value < 0 ? "-INF" : "INF";
     if (value == 0)
         return "0";
+    char text[32]; // at most 22 characters
+    char* end = text;
+    if (std::signbit(value))
+        *end++ = '-';
     Decimal18 decimal = RoundTo18Digits(std::fabs(value));
-    const int count = RoundTo15Digits(decimal);
-    const std::string text = FormatDigits(decimal.digits.data(), count, decimal.exponent);
-    return std::signbit(value) ? "-" + text : text;
+    char digits[kShownDigits];
+    const int count = RoundTo15Digits(decimal, digits);
+    end = FormatDigits(digits, count, decimal.exponent, end);
+    return std::string(text, end);
 }
 
-long double StrToFloat(const std::string& text) {
+Extended StrToFloat(const std::string& text) {
     NumberParts parts;
     if (!Parse(text, parts))
         ThrowNotANumber(text);
+
+    double nearest = 0;
+    if (ReadWithExactDoubles(parts, nearest))
+        return nearest;
 
     // Typed numbers are short: spell them on the stack, long digit strings on the heap.
     char shortText[64];
@@ -229,21 +241,17 @@ long double StrToFloat(const std::string& text) {
         first = longText.data();
     }
     const char* last = WriteCanonicalText(parts, first);
-    double nearest = 0;
     if (std::from_chars(first, last, nearest).ec == std::errc())
         return nearest;
 
     // Out of the double range: beyond it the extended value is kept, so that storing
     // it faults; below it the value is zero.
-    long double extended = 0;
-    if (std::from_chars(first, last, extended).ec == std::errc()) {
-        if (std::fabs(extended) > 1)
-            return extended;
-        return parts.negative ? -0.0L : 0.0L;
-    }
-    if (DecimalMagnitude(parts) > 0)
+    const Extended extended = Extended::FromDecimal(first);
+    if (extended.IsInfinite())
         ThrowNotANumber(text);
-    return parts.negative ? -0.0L : 0.0L;
+    if (extended > 1 || extended < -1)
+        return extended;
+    return parts.negative ? -0.0 : 0.0;
 }
 
 std::string IntToStr(int value) {

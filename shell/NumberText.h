@@ -3,6 +3,8 @@
 // a number. Texts are UTF-8; the conversions look at single bytes only, so a
 // multi-byte character is never a digit, sign, separator or space for them.
 
+#include "shell/Extended.h"
+
 #include <string>
 
 // The decimal separator both conversions use: one ASCII character, "." until the
@@ -25,7 +27,7 @@ std::string FloatToStr(double value);
 // inside the extended range, that extended value (Store then raises EOverflow). A value
 // below the extended range reads as zero. Throws EConvertError
 // ("'<text>' is not a valid floating point value") for any other text.
-long double StrToFloat(const std::string& text);
+Extended StrToFloat(const std::string& text);
 
 // Decimal digits with a leading "-" for a negative value.
 std::string IntToStr(int value);

@@ -1,46 +1,69 @@
 #include "shell/Arithmetic.h"
 #include "shell/Exceptions.h"
 
+#include "tests/support/ExtendedText.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
 #include <fpu_control.h>
-#define VELQORN_HAS_X87 1
 #endif
 
 namespace {
 
-const Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
-const Extended kInfinity = std::numeric_limits<Extended>::infinity();
+const Extended kNaN = Extended::NaN();
+const Extended kInfinity = Extended::Infinity();
+
+// Values that are no double, by their x87 encoding.
+constexpr Extended kLargestExtended = Extended::FromX87Bits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
+constexpr Extended kSmallestExtended = Extended::FromX87Bits(0x0000, 0x0000000000000001);
+constexpr Extended kOneThird = Extended::FromX87Bits(0x3FFD, 0xAAAAAAAAAAAAAAAB);
+constexpr Extended kOnePlus2To60 = Extended::FromX87Bits(0x3FFF, 0x8000000000000008);
+constexpr Extended kOnePlus2To53 = Extended::FromX87Bits(0x3FFF, 0x8000000000000400);
+constexpr Extended kOnePlus2To53Plus2To60 = Extended::FromX87Bits(0x3FFF, 0x8000000000000408);
+constexpr Extended k1E300 = Extended::FromX87Bits(0x43E3, 0xBF21E44003ACDD2D);
+constexpr Extended k1EMinus300 = Extended::FromX87Bits(0x3C1A, 0xAB70FE17C79AC6CA);
+constexpr Extended k1E600 = Extended::FromX87Bits(0x47C8, 0x8EB39714297EFB28);
+constexpr Extended k1E400 = Extended::FromX87Bits(0x452F, 0xDA763FC8CB9FF9E6);
+constexpr Extended k1EMinus400 = Extended::FromX87Bits(0x3ACE, 0x95FE7E07C91EFAFA);
+constexpr Extended k2To1024 = Extended::FromX87Bits(0x43FF, 0x8000000000000000);
+constexpr Extended k1Point5Times2ToMinus1075 = Extended::FromX87Bits(0x3BCC, 0xC000000000000000);
+constexpr Extended k2ToMinus1075 = Extended::FromX87Bits(0x3BCC, 0x8000000000000000);
+constexpr Extended k1Point7976931348623158E308 = Extended::FromX87Bits(0x43FE, 0xFFFFFFFFFFFFFBAF);
+constexpr Extended k1Point7976931348623159E308 = Extended::FromX87Bits(0x43FE, 0xFFFFFFFFFFFFFFB1);
+constexpr Extended kSqrt2 = Extended::FromX87Bits(0x3FFF, 0xB504F333F9DE6484);
 
 // Half way between the largest double and 2^1024: the smallest magnitude that rounds
-// to infinity as a double.
-constexpr Extended kDoubleOverflowEdge = 0x1.fffffffffffff8p1023L;
+// to infinity as a double; and the extended value just below it.
+constexpr Extended kDoubleOverflowEdge = Extended::FromX87Bits(0x43FE, 0xFFFFFFFFFFFFFC00);
+constexpr Extended kBelowDoubleOverflowEdge = Extended::FromX87Bits(0x43FE, 0xFFFFFFFFFFFFFBFF);
 
 TEST(SetArithmeticEnvironment, ExtendedPrecisionRoundToNearestNoTraps) {
-    // Leave the x87 at double precision and a flag pending, as a foreign library might.
-#ifdef VELQORN_HAS_X87
+#if defined(__x86_64__)
+    // Leave the x87 at double precision, as a foreign library might.
     fpu_control_t doublePrecision = (_FPU_DEFAULT & ~_FPU_EXTENDED) | _FPU_DOUBLE;
     _FPU_SETCW(doublePrecision);
 #endif
+    // Leave another rounding and a flag pending.
     std::fesetround(FE_UPWARD);
     std::feraiseexcept(FE_OVERFLOW);
 
     SetArithmeticEnvironment();
 
-    volatile Extended one = 1, tiny = LDBL_EPSILON; // 2^-63
-    EXPECT_NE(one + tiny, one) << "intermediate results are not 64-bit";
+    EXPECT_NE(Extended(1) + Extended(0x1p-63), Extended(1))
+        << "intermediate results are not 64-bit";
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
     EXPECT_EQ(fegetexcept(), 0) << "a hardware trap is enabled";
-#ifdef VELQORN_HAS_X87
+#if defined(__x86_64__)
+    volatile long double one = 1, tiny = LDBL_EPSILON; // 2^-63
+    EXPECT_NE(one + tiny, one) << "the x87 is not at 64-bit precision";
     fpu_control_t word = 0;
     _FPU_GETCW(word);
     EXPECT_EQ(word & 0x0F3F, 0x033F) << std::hex << word;
@@ -56,9 +79,9 @@ TEST(Divide, NonZeroByZeroIsZeroDivide) {
     const DivideRow rows[] = {
         {"1 / 0", 1, 0},
         {"-1 / 0", -1, 0},
-        {"1 / -0", 1, -0.0L},
-        {"smallest subnormal / 0", 0x1p-1074L, 0},
-        {"largest extended / 0", LDBL_MAX, 0},
+        {"1 / -0", 1, -0.0},
+        {"smallest subnormal / 0", 0x1p-1074, 0},
+        {"largest extended / 0", kLargestExtended, 0},
     };
     for (const DivideRow& row : rows) {
         SCOPED_TRACE(row.what);
@@ -69,8 +92,8 @@ TEST(Divide, NonZeroByZeroIsZeroDivide) {
 TEST(Divide, WithoutDefinedResultIsInvalidOp) {
     const DivideRow rows[] = {
         {"0 / 0", 0, 0},
-        {"-0 / 0", -0.0L, 0},
-        {"0 / -0", 0, -0.0L},
+        {"-0 / 0", -0.0, 0},
+        {"0 / -0", 0, -0.0},
         {"infinity / infinity", kInfinity, -kInfinity},
     };
     for (const DivideRow& row : rows) {
@@ -80,11 +103,11 @@ TEST(Divide, WithoutDefinedResultIsInvalidOp) {
 }
 
 TEST(Divide, QuietNaNPassesWithoutFault) {
-    for (Extended divisor : {0.0L, -0.0L, 2.0L}) {
-        SCOPED_TRACE(static_cast<double>(divisor));
-        EXPECT_TRUE(std::isnan(Divide(kNaN, divisor)));
+    for (Extended divisor : {0.0, -0.0, 2.0}) {
+        SCOPED_TRACE(divisor.RoundToDouble());
+        EXPECT_TRUE(Divide(kNaN, divisor).IsNaN());
     }
-    EXPECT_TRUE(std::isnan(Divide(1, kNaN)));
+    EXPECT_TRUE(Divide(1, kNaN).IsNaN());
 }
 
 TEST(Divide, QuotientWithoutFault) {
@@ -93,18 +116,18 @@ TEST(Divide, QuotientWithoutFault) {
         Extended dividend, divisor, quotient;
     } rows[] = {
         {"6 / 3", 6, 3, 2},
-        {"-5 / -0.5", -5, -0.5L, 10},
-        {"1 / 3 in extended precision", 1, 3, 1.0L / 3},
-        {"beyond the double range is no fault until stored", 1E300L, 1E-300L, 1E600L},
+        {"-5 / -0.5", -5, -0.5, 10},
+        {"1 / 3 in extended precision", 1, 3, kOneThird},
+        {"beyond the double range is no fault until stored", k1E300, k1EMinus300, k1E600},
         {"infinity / 0", kInfinity, 0, kInfinity},
-        {"infinity / -0", kInfinity, -0.0L, -kInfinity},
+        {"infinity / -0", kInfinity, -0.0, -kInfinity},
         {"1 / infinity", 1, kInfinity, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         EXPECT_EQ(Divide(row.dividend, row.divisor), row.quotient);
     }
-    EXPECT_NE(Divide(1, 3), static_cast<Extended>(1.0 / 3)) << "quotient rounded to double";
+    EXPECT_NE(Divide(1, 3), Extended(1.0 / 3)) << "quotient rounded to double";
 }
 
 struct StoreRow {
@@ -115,16 +138,15 @@ struct StoreRow {
 
 TEST(Store, RoundsToTheNearestDouble) {
     const StoreRow rows[] = {
-        {"exact", 1.5L, 1.5},
-        {"1 + 2^-60 rounds down", 1 + 0x1p-60L, 1},
-        {"1 + 2^-53 ties to even", 1 + 0x1p-53L, 1},
-        {"1 + 2^-53 + 2^-60 rounds up", 1 + 0x1p-53L + 0x1p-60L, 1 + 0x1p-52},
-        {"1/3", 1.0L / 3, 1.0 / 3},
+        {"exact", 1.5, 1.5},
+        {"1 + 2^-60 rounds down", kOnePlus2To60, 1},
+        {"1 + 2^-53 ties to even", kOnePlus2To53, 1},
+        {"1 + 2^-53 + 2^-60 rounds up", kOnePlus2To53Plus2To60, 1 + 0x1p-52},
+        {"1/3", kOneThird, 1.0 / 3},
         {"largest double", DBL_MAX, DBL_MAX},
-        {"just below the overflow edge", std::nextafter(kDoubleOverflowEdge, 0.0L), DBL_MAX},
-        {"negative, just below the overflow edge", -std::nextafter(kDoubleOverflowEdge, 0.0L),
-         -DBL_MAX},
-        {"1.7976931348623158E308", 1.7976931348623158E308L, DBL_MAX},
+        {"just below the overflow edge", kBelowDoubleOverflowEdge, DBL_MAX},
+        {"negative, just below the overflow edge", -kBelowDoubleOverflowEdge, -DBL_MAX},
+        {"1.7976931348623158E308", k1Point7976931348623158E308, DBL_MAX},
     };
     for (const StoreRow& row : rows) {
         SCOPED_TRACE(row.what);
@@ -136,14 +158,14 @@ TEST(Store, RoundsToTheNearestDouble) {
 
 TEST(Store, UnderflowIsSilent) {
     const StoreRow rows[] = {
-        {"smallest normal", 0x1p-1022L, 0x1p-1022},
-        {"subnormal", 0x1.8p-1070L, 0x1.8p-1070},
-        {"smallest subnormal", 0x1p-1074L, 0x1p-1074},
-        {"rounds up to the smallest subnormal", 0x1.8p-1075L, 0x1p-1074},
-        {"half the smallest subnormal ties to zero", 0x1p-1075L, 0},
-        {"1E-400", 1E-400L, 0},
-        {"-1E-400", -1E-400L, -0.0},
-        {"smallest extended", LDBL_TRUE_MIN, 0},
+        {"smallest normal", 0x1p-1022, 0x1p-1022},
+        {"subnormal", 0x1.8p-1070, 0x1.8p-1070},
+        {"smallest subnormal", 0x1p-1074, 0x1p-1074},
+        {"rounds up to the smallest subnormal", k1Point5Times2ToMinus1075, 0x1p-1074},
+        {"half the smallest subnormal ties to zero", k2ToMinus1075, 0},
+        {"1E-400", k1EMinus400, 0},
+        {"-1E-400", -k1EMinus400, -0.0},
+        {"smallest extended", kSmallestExtended, 0},
     };
     for (const StoreRow& row : rows) {
         SCOPED_TRACE(row.what);
@@ -161,10 +183,10 @@ TEST(Store, BeyondTheDoubleRangeIsOverflow) {
     } rows[] = {
         {"the overflow edge", kDoubleOverflowEdge},
         {"negative overflow edge", -kDoubleOverflowEdge},
-        {"2^1024", 0x1p1024L},
-        {"1E400", 1E400L},
-        {"largest extended", LDBL_MAX},
-        {"1.7976931348623159E308", 1.7976931348623159E308L},
+        {"2^1024", k2To1024},
+        {"1E400", k1E400},
+        {"largest extended", kLargestExtended},
+        {"1.7976931348623159E308", k1Point7976931348623159E308},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -190,7 +212,7 @@ TEST_F(SqrtDomainError, NegativeArgumentReportsAndGivesQuietNaN) {
         SCOPED_TRACE(x);
         messages.clear();
         const Extended root = Sqrt(x);
-        EXPECT_TRUE(std::isnan(root));
+        EXPECT_TRUE(root.IsNaN());
         EXPECT_EQ(messages, std::vector<std::string>{"sqrt: DOMAIN error"});
     }
 }
@@ -201,23 +223,23 @@ TEST_F(SqrtDomainError, NonNegativeArgumentIsCorrectlyRoundedToExtended) {
         Extended root;
     } rows[] = {
         {4, 2},
-        {2, 1.41421356237309504880L},
-        {0x1p-1074, 0x1p-537L},
+        {2, kSqrt2},
+        {0x1p-1074, 0x1p-537},
         {HUGE_VAL, kInfinity},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.x);
         EXPECT_EQ(Sqrt(row.x), row.root);
     }
-    EXPECT_NE(Sqrt(2), static_cast<Extended>(std::sqrt(2.0))) << "root rounded to double";
+    EXPECT_NE(Sqrt(2), Extended(std::sqrt(2.0))) << "root rounded to double";
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(SqrtDomainError, ZerosReturnThemselves) {
     EXPECT_EQ(Sqrt(0.0), 0);
-    EXPECT_FALSE(std::signbit(Sqrt(0.0)));
+    EXPECT_FALSE(Sqrt(0.0).SignBit());
     EXPECT_EQ(Sqrt(-0.0), 0);
-    EXPECT_TRUE(std::signbit(Sqrt(-0.0)));
+    EXPECT_TRUE(Sqrt(-0.0).SignBit());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -226,7 +248,7 @@ TEST(SqrtDefaultHandler, WritesTheMessageToStandardError) {
     testing::internal::CaptureStderr();
     const Extended root = Sqrt(-1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "sqrt: DOMAIN error\n");
-    EXPECT_TRUE(std::isnan(root));
+    EXPECT_TRUE(root.IsNaN());
 }
 
 } // namespace

@@ -94,11 +94,11 @@ TEST(FormulaFaults, ResultsBeforeTheFaultAreWrittenTheOthersKeepTheirValues) {
         {"no fault", 6, 3, "", 18, 2, 9},
         {"non-zero divided by zero", 6, 0, "Floating point division by zero", 0, -1, -1},
         {"zero divided by zero", 0, 0, "Invalid floating point operation", 0, -1, -1},
-        {"product beyond the double range", 0x1p600L, 0x1p600L, "Floating point overflow", -1, -1,
+        {"product beyond the double range", 0x1p600, 0x1p600, "Floating point overflow", -1, -1,
          -1},
-        {"quotient beyond the double range", 0x1p600L, 0x1p-600L, "Floating point overflow", 1, -1,
+        {"quotient beyond the double range", 0x1p600, 0x1p-600, "Floating point overflow", 1, -1,
          -1},
-        {"quotient below the double range is no fault", 0x1p-600L, 0x1p600L, "", 1, 0, 0x1p600},
+        {"quotient below the double range is no fault", 0x1p-600, 0x1p600, "", 1, 0, 0x1p600},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

@@ -115,6 +115,32 @@ TEST(FloatToStrReference, RandomBitPatterns) {
     ExpectAgreement(RandomBitPatterns(1'000'000));
 }
 
+// The sizes the calculators show most (2^-40 to 2^80), every significand.
+TEST(FloatToStrReference, RandomValuesOfTypicalSize) {
+    std::mt19937_64 random(20211231);
+    std::uniform_int_distribution<std::uint64_t> fields(1023 - 40, 1023 + 80);
+    std::vector<double> values;
+    for (int i = 0; i < 300'000; ++i) {
+        const std::uint64_t sign = i % 2 ? std::uint64_t{1} << 63 : 0;
+        const std::uint64_t fraction = random() >> 12;
+        values.push_back(std::bit_cast<double>(sign | fields(random) << 52 | fraction));
+    }
+    ExpectAgreement(values);
+}
+
+// m x 2^-k for odd m of any length: the decimal expansion ends after k places, and when
+// that is the 19th significant digit it is a 5, exactly halfway at 18 digits.
+TEST(FloatToStrReference, ShortBinaryFractions) {
+    std::mt19937_64 random(1959);
+    std::uniform_int_distribution<int> lengths(1, 53), places(0, 80);
+    std::vector<double> values;
+    for (int i = 0; i < 300'000; ++i) {
+        const std::uint64_t m = (random() >> (64 - lengths(random))) | 1;
+        values.push_back(std::ldexp(static_cast<double>(m), -places(random)));
+    }
+    ExpectAgreement(values);
+}
+
 TEST(FloatToStrReference, NearPowersOfTen) {
     std::vector<double> values;
     for (int power = -324; power <= 308; ++power) {

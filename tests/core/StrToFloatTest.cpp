@@ -2,6 +2,8 @@
 #include "shell/Exceptions.h"
 #include "shell/NumberText.h"
 
+#include "tests/support/ExtendedText.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -46,6 +48,13 @@ TEST(StrToFloat, ValidTextsStoreTheNearestDouble) {
         {"0.000000000000000000000000000000000001e36", 1},
         {"1000000000000000000000000000000000000000e-40", 0.1},
         {"123456789012345678901234567890", 1.2345678901234568E29},
+        // Twenty digits whose value is a multiple of 2^64: a significand kept in 64 bits
+        // would wrap to zero.
+        {"18446744073709551616", 0x1p64},
+        {"9223372036854775808.0", 0x1p63},
+        {"1e22", 1e22},
+        {"1e23", 1e23},
+        {"9007199254740991e-22", 9007199254740991e-22},
         // Ties to even: 2^53 + 1 lies halfway between 2^53 and 2^53 + 2.
         {"9007199254740993", 0x1p53},
         // Just above that halfway point; rounding first to 64 bits and then to 53 would
@@ -83,14 +92,21 @@ TEST(StrToFloat, MinusSignKeptOnZero) {
 // Values beyond the double range but inside the extended range read as they are; the
 // overflow is a fault of storing them.
 TEST(StrToFloat, BeyondDoubleRangeReadsAndFaultsWhenStored) {
+    // The values are the x87 encodings of the nearest extended values.
+    constexpr Extended k1E400 = Extended::FromX87Bits(0x452F, 0xDA763FC8CB9FF9E6);
+    constexpr Extended k1E500 = Extended::FromX87Bits(0x467B, 0xF9B2FF649B8695D7);
     const struct {
         const char* text;
         Extended value;
     } rows[] = {
-        {"1E400", 1E400L},   {"-1E400", -1E400L},
-        {"1E499", 1E499L},   {"1E500", 1E500L},
-        {"1E0500", 1E500L},  {"148e3032", 148e3032L},
-        {"1e4932", 1e4932L}, {"1.7976931348623159e308", 1.7976931348623159e308L},
+        {"1E400", k1E400},
+        {"-1E400", -k1E400},
+        {"1E499", Extended::FromX87Bits(0x4678, 0xC7C265EA160544AC)},
+        {"1E500", k1E500},
+        {"1E0500", k1E500},
+        {"148e3032", Extended::FromX87Bits(0x675E, 0x9D16BF85F1B66E9A)},
+        {"1e4932", Extended::FromX87Bits(0x7FFE, 0xD72CB2A95C7EF6CD)},
+        {"1.7976931348623159e308", Extended::FromX87Bits(0x43FE, 0xFFFFFFFFFFFFFFB1)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);

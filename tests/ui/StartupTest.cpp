@@ -193,7 +193,7 @@ TEST_F(StartupTest, AFloatingPointFaultSetsTheArithmeticEnvironmentAgain) {
 
 TEST_F(StartupTest, TheSquareRootOfANegativeNumberShowsItsOwnBoxAndGoesOn) {
     const Extended root = Sqrt(-1);
-    EXPECT_TRUE(std::isnan(root));
+    EXPECT_TRUE(root.IsNaN());
     const RecordedBox box = boxes.Only();
     EXPECT_EQ(box.text, QStringLiteral("sqrt: DOMAIN error"));
     EXPECT_EQ(box.caption, QFileInfo(QCoreApplication::applicationFilePath()).fileName());

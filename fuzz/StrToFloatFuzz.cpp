@@ -1,0 +1,69 @@
+// StrToFloat on any bytes. Every text either reads as a value or raises EConvertError
+// quoting it exactly; an accepted text holds nothing but spaces, signs, digits, the
+// separator and E or e; and the text FloatToStr shows for the stored value reads back
+// to the same text, with either separator.
+#include "shell/Arithmetic.h"
+#include "shell/Exceptions.h"
+#include "shell/NumberText.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void Require(bool holds, const char* what, const std::string& text) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "%s: \"%s\"\n", what, text.c_str());
+    std::abort();
+}
+
+bool OnlyNumberCharacters(const std::string& text) {
+    for (const char c : text)
+        if (!(c == ' ' || c == '+' || c == '-' || (c >= '0' && c <= '9') ||
+              c == DecimalSeparator() || c == 'E' || c == 'e'))
+            return false;
+    return true;
+}
+
+void ExpectShownTextReadsBack(double stored) {
+    for (const char separator : {'.', ','}) {
+        SetDecimalSeparator(separator);
+        const std::string shown = FloatToStr(stored);
+        std::string again;
+        try {
+            again = FloatToStr(Store(StrToFloat(shown)));
+        } catch (const Exception& error) {
+            Require(false, error.what(), shown);
+        }
+        Require(again == shown, "the shown text reads back as another", shown);
+    }
+    SetDecimalSeparator('.');
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    Extended value;
+    try {
+        value = StrToFloat(text);
+    } catch (const EConvertError& error) {
+        Require(error.Message() == "'" + text + "' is not a valid floating point value",
+                "the conversion error does not quote the text", text);
+        return 0;
+    }
+    Require(OnlyNumberCharacters(text), "accepted a text with other characters", text);
+    double stored = 0;
+    try {
+        stored = Store(value);
+    } catch (const EOverflow&) {
+        return 0; // beyond the double range: storing it is the fault
+    }
+    if (std::isfinite(stored))
+        ExpectShownTextReadsBack(stored);
+    return 0;
+}
