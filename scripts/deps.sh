@@ -33,6 +33,22 @@ VELQORN_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian xvf
 VELQORN_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool x11-utils dbus at-spi2-core python3-gi
     python3-pyatspi weston qt6-wayland imagemagick)
 
+# What the arm64 stage and the arm64 package need: the cross compilers, qemu-user to run the
+# tests, and the arm64 libraries installed beside the host's (multiarch).
+VELQORN_ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user dpkg-dev file qt6-base-dev:arm64
+    libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64 libmpfr-dev:arm64)
+
+# Lets dpkg install the packages of the Debian architecture $1 beside the host's. The next
+# velqorn_install_packages of such a package updates the package lists.
+velqorn_add_architecture() {
+    [ "$1" = "$(dpkg --print-architecture)" ] && return 0
+    dpkg --print-foreign-architectures | grep -qx "$1" && return 0
+    echo "Adding the Debian architecture $1"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" dpkg --add-architecture "$1"
+}
+
 # Configures and builds into the folder $1 (out of tree) with the CMake options that follow.
 velqorn_build() {
     local dir=$1
