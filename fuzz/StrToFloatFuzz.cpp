@@ -1,7 +1,8 @@
 // StrToFloat on any bytes. Every text either reads as a value or raises EConvertError
 // quoting it exactly; an accepted text holds nothing but spaces, signs, digits, the
 // separator and E or e; and the text FloatToStr shows for the stored value reads back
-// to the same text, with either separator.
+// to the same text, with either separator (at the very top of the double range the shown
+// text rounds above the largest double and storing it faults).
 #include "shell/Arithmetic.h"
 #include "shell/Exceptions.h"
 #include "shell/NumberText.h"
@@ -29,6 +30,13 @@ bool OnlyNumberCharacters(const std::string& text) {
     return true;
 }
 
+// The 15 digits shown for the doubles at the very top of the range round above the
+// largest double; that text reads, and storing it is the overflow fault.
+bool IsTopOfTheRange(const std::string& shown, char separator) {
+    const std::string top = std::string("1") + separator + "79769313486232E308";
+    return shown == top || shown == "-" + top;
+}
+
 void ExpectShownTextReadsBack(double stored) {
     for (const char separator : {'.', ','}) {
         SetDecimalSeparator(separator);
@@ -36,6 +44,9 @@ void ExpectShownTextReadsBack(double stored) {
         std::string again;
         try {
             again = FloatToStr(Store(StrToFloat(shown)));
+        } catch (const EOverflow& error) {
+            Require(IsTopOfTheRange(shown, separator), error.what(), shown);
+            again = shown;
         } catch (const Exception& error) {
             Require(false, error.what(), shown);
         }

@@ -117,6 +117,22 @@ TEST(StrToFloat, BeyondDoubleRangeReadsAndFaultsWhenStored) {
     }
 }
 
+// The 15 digits shown for the doubles at the very top of the range round above the
+// largest double: the text reads, and storing it is the overflow fault. One step lower the
+// shown text reads back to itself.
+TEST(StrToFloat, TheShownTextOfTheLargestDoublesReadsAndFaultsWhenStored) {
+    for (const double top : {DBL_MAX, -DBL_MAX, std::nextafter(DBL_MAX, 0.0)}) {
+        SCOPED_TRACE(top);
+        const std::string shown = FloatToStr(top);
+        EXPECT_EQ(shown, top > 0 ? "1.79769313486232E308" : "-1.79769313486232E308");
+        Extended value = 0;
+        ASSERT_NO_THROW(value = StrToFloat(shown));
+        EXPECT_THROW(Store(value), EOverflow);
+    }
+    const double lower = 1.79769313486231E308;
+    EXPECT_EQ(FloatToStr(Store(StrToFloat(FloatToStr(lower)))), "1.79769313486231E308");
+}
+
 TEST(StrToFloat, InvalidTextsRaiseTheConversionErrorQuotingTheText) {
     const char* const texts[] = {
         "",
