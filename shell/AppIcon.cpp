@@ -10,12 +10,10 @@ const QString kIcon256 = QStringLiteral(":/icons/velqorn-256.png");
 } // namespace
 
 QIcon ApplicationIcon() {
-    return DeferredIcon([] {
-        QIcon icon;
-        icon.addFile(kIcon48);
-        icon.addFile(kIcon256);
-        return icon;
-    });
+    QIcon icon;
+    icon.addFile(kIcon48);
+    icon.addFile(kIcon256);
+    return icon;
 }
 
 QIcon WindowIcon() {

@@ -1,11 +1,13 @@
 #pragma once
 // The program's own icon and rights notice, shown in the main window, the About box and
-// the desktop's task bar. The icons decode their pictures when first drawn.
+// the desktop's task bar.
 
 #include <QIcon>
 
-// Every size of the program's icon (48 and 256 pixels).
+// Every size of the program's icon (48 and 256 pixels), decoded at once: ask for it when
+// the picture is needed.
 QIcon ApplicationIcon();
-// The icon every window carries for the desktop: the 48-pixel picture.
+// The icon every window carries for the desktop: the 48-pixel picture, decoded when first
+// drawn.
 QIcon WindowIcon();
 const char* RightsNotice();
