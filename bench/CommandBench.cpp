@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 
 namespace {
@@ -28,30 +29,39 @@ void Show(std::string& text, double value) {
     text = FloatToStr(value);
 }
 
+// An edit's text and the value bound to it, as the windows state them.
+struct Field {
+    std::string* text;
+    double* value;
+};
+
+template <std::size_t N> void ReadAll(const std::array<Field, N>& fields) {
+    for (const Field& field : fields)
+        Read(*field.text, *field.value);
+}
+
+template <std::size_t N> void ShowAll(const std::array<Field, N>& fields) {
+    for (const Field& field : fields)
+        Show(*field.text, *field.value);
+}
+
 // The edits of each window with typical texts, its values, ReadFields and ShowFields.
 struct ConeWindow {
     std::string angle = "360", h = "4", r = "3", s = "7.58447559174816", v = "1.0471975511966",
                 s1 = "4.44288293815837", sDi = "3.14159265358979";
     TConeValues values;
 
-    void ReadFields() {
-        Read(angle, values.Angle);
-        Read(h, values.H);
-        Read(r, values.R);
-        Read(s, values.S);
-        Read(v, values.V);
-        Read(s1, values.S1);
-        Read(sDi, values.SDi);
+    std::array<Field, 7> Fields() {
+        return {{{&angle, &values.Angle},
+                 {&h, &values.H},
+                 {&r, &values.R},
+                 {&s, &values.S},
+                 {&v, &values.V},
+                 {&s1, &values.S1},
+                 {&sDi, &values.SDi}}};
     }
-    void ShowFields() {
-        Show(angle, values.Angle);
-        Show(h, values.H);
-        Show(r, values.R);
-        Show(s, values.S);
-        Show(v, values.V);
-        Show(s1, values.S1);
-        Show(sDi, values.SDi);
-    }
+    void ReadFields() { ReadAll(Fields()); }
+    void ShowFields() { ShowAll(Fields()); }
     void Command(void (*formula)(TConeValues&)) {
         ReadFields();
         formula(values);
@@ -65,23 +75,20 @@ struct ParticleWindow {
     TD4Num num1, num2, numResult;
     TStringList clipboardLines;
 
-    TD4Num* Particles[3] = {&num1, &num2, &numResult};
-    void ReadFields() {
+    // Particle 1, particle 2, the result; each x, y, z, t, m.
+    std::array<Field, 15> Fields() {
+        std::array<Field, 15> fields;
+        TD4Num* particles[] = {&num1, &num2, &numResult};
         for (int p = 0; p < 3; ++p) {
-            TD4Num& n = *Particles[p];
+            TD4Num& n = *particles[p];
             double* components[] = {&n.x, &n.y, &n.z, &n.t, &n.m};
             for (int c = 0; c < 5; ++c)
-                Read(texts[p * 5 + c], *components[c]);
+                fields[p * 5 + c] = {&texts[p * 5 + c], components[c]};
         }
+        return fields;
     }
-    void ShowFields() {
-        for (int p = 0; p < 3; ++p) {
-            const TD4Num& n = *Particles[p];
-            const double components[] = {n.x, n.y, n.z, n.t, n.m};
-            for (int c = 0; c < 5; ++c)
-                Show(texts[p * 5 + c], components[c]);
-        }
-    }
+    void ReadFields() { ReadAll(Fields()); }
+    void ShowFields() { ShowAll(Fields()); }
 };
 
 struct LatticeWindow {
@@ -89,18 +96,11 @@ struct LatticeWindow {
     TCubeLattice lattice;
     TStringList memo;
 
-    void ReadFields() {
-        Read(a, lattice.a);
-        Read(b, lattice.b);
-        Read(c, lattice.c);
-        Read(m, lattice.M);
+    std::array<Field, 4> Fields() {
+        return {{{&a, &lattice.a}, {&b, &lattice.b}, {&c, &lattice.c}, {&m, &lattice.M}}};
     }
-    void ShowFields() {
-        Show(a, lattice.a);
-        Show(b, lattice.b);
-        Show(c, lattice.c);
-        Show(m, lattice.M);
-    }
+    void ReadFields() { ReadAll(Fields()); }
+    void ShowFields() { ShowAll(Fields()); }
 };
 
 struct TwoBallWindow {
@@ -112,18 +112,11 @@ struct MomentumWindow {
     std::string m = "8.1005", v = "7.1253", p = "57.7189", ev = "205.630787839523";
     double valueM = 0, valueV = 0, valueP = 0, valueEv = 0;
 
-    void ReadFields() {
-        Read(m, valueM);
-        Read(v, valueV);
-        Read(p, valueP);
-        Read(ev, valueEv);
+    std::array<Field, 4> Fields() {
+        return {{{&m, &valueM}, {&v, &valueV}, {&p, &valueP}, {&ev, &valueEv}}};
     }
-    void ShowFields() {
-        Show(m, valueM);
-        Show(v, valueV);
-        Show(p, valueP);
-        Show(ev, valueEv);
-    }
+    void ReadFields() { ReadAll(Fields()); }
+    void ShowFields() { ShowAll(Fields()); }
 };
 
 // ---- the buttons ------------------------------------------------------------------
