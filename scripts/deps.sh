@@ -19,8 +19,23 @@ velqorn_install_packages() {
 VELQORN_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev qt6-base-dev libgtest-dev
     libgmock-dev libbenchmark-dev fp-utils fonts-arphic-uming fonts-noto-cjk)
 
-# What the fuzz stage needs: clang with libFuzzer and the sanitizer runtimes.
-VELQORN_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# What the tests need beyond the build: localedef's locale sources, from which the decimal
+# separator tests make their comma locales.
+VELQORN_TEST_PACKAGES=(locales)
+
+# Installs what the fuzz stage needs: clang, then libFuzzer and the sanitizer runtimes, whose
+# package is named after the clang that the release's clang stands for (libclang-rt-14-dev on
+# Debian 12, libclang-rt-19-dev on Debian 13).
+velqorn_install_fuzz_packages() {
+    velqorn_install_packages clang || return
+    local version
+    version=$(dpkg-query -W -f='${Depends}' clang | grep -o 'clang-[0-9][0-9]*' | head -n 1)
+    [ -n "$version" ] || {
+        echo "Cannot tell which clang the package clang stands for" >&2
+        return 1
+    }
+    velqorn_install_packages "libclang-rt-${version#clang-}-dev"
+}
 
 # What the package checks need: cpack's shared-library dependencies (dpkg-dev, file), the
 # validators, lintian, and an X server driven from the keyboard for the install test.
