@@ -10,16 +10,17 @@ from gi.repository import Atspi, Gio, GLib
 
 from velqorn_desktop.waiting import wait_for
 
-# Roles by their AT-SPI names.
-FRAME = "frame"
-DIALOG = "dialog"
-ALERT = "alert"
-EDIT = "text"  # a one-line edit and a memo alike; a memo is multi-line
-BUTTON = "push button"
-CHECK_BOX = "check box"
-LABEL = "label"
-IMAGE = "image"
-MENU_ITEM = "menu item"
+# Roles by the AT-SPI role itself, not by its display name: releases name some roles
+# differently (a push button is "push button" on Debian 12, "button" on Debian 13).
+FRAME = Atspi.Role.FRAME
+DIALOG = Atspi.Role.DIALOG
+ALERT = Atspi.Role.ALERT
+EDIT = Atspi.Role.TEXT  # a one-line edit and a memo alike; a memo is multi-line
+BUTTON = getattr(Atspi.Role, "BUTTON", None) or Atspi.Role.PUSH_BUTTON
+CHECK_BOX = Atspi.Role.CHECK_BOX
+LABEL = Atspi.Role.LABEL
+IMAGE = Atspi.Role.IMAGE
+MENU_ITEM = Atspi.Role.MENU_ITEM
 
 TOP_LEVEL_ROLES = (FRAME, DIALOG, ALERT)
 
@@ -28,7 +29,12 @@ IS_DEFAULT = pyatspi.STATE_IS_DEFAULT
 
 
 def role(node):
-    return node.getRoleName()
+    return node.getRole()
+
+
+def role_name(wanted_role):
+    """A role as this release's accessibility bus names it, for messages."""
+    return Atspi.role_get_name(wanted_role)
 
 
 def name(node):
@@ -62,7 +68,7 @@ def descendants(node, only_showing=True):
 
 
 def describe(node):
-    return f"{role(node)} \"{name(node)}\""
+    return f"{role_name(role(node))} \"{name(node)}\""
 
 
 def find(root, wanted_role, wanted_name=None, only_showing=True):
@@ -74,7 +80,8 @@ def find(root, wanted_role, wanted_name=None, only_showing=True):
             return node
     seen = ", ".join(f'"{name(n)}"' for n in candidates) or "none"
     raise AssertionError(
-        f"no {wanted_role} \"{wanted_name}\" in {describe(root)}; {wanted_role}s there: {seen}")
+        f"no {role_name(wanted_role)} \"{wanted_name}\" in {describe(root)}; "
+        f"{role_name(wanted_role)}s there: {seen}")
 
 
 def text(node):

@@ -1,12 +1,19 @@
 """What the program tells a Wayland compositor about its windows, read from the protocol log
 that the Wayland client library writes when WAYLAND_DEBUG=client is set: every request, with
 its arguments, as it is sent. An xdg_toplevel is one showing of a window; its title is the
-caption the compositor shows, and its parent the window that owns it."""
+caption the compositor shows, and its parent the window that owns it.
+
+The log's layout is the client library's own and changes between its releases: an object is
+"xdg_toplevel@15" in libwayland 1.21 and "xdg_toplevel#15" in 1.23, which also names the event
+queue before the arrow. So only what every layout has is read: a sent request ("->"), the
+object as its interface and number, the request's name and its arguments."""
 
 import re
 from dataclasses import dataclass
 
-_REQUEST = re.compile(r"->\s+xdg_(surface|toplevel)@(\d+)\.(\w+)\((.*)\)\s*$")
+_REQUEST = re.compile(r"->\s*xdg_(surface|toplevel)[@#](\d+)\.(\w+)\((.*)\)\s*$")
+_NEW_TOPLEVEL = re.compile(r"new id xdg_toplevel[@#](\d+)")
+_TOPLEVEL = re.compile(r"xdg_toplevel[@#](\d+)")
 
 
 @dataclass
@@ -31,7 +38,7 @@ def toplevels(log):
         kind, object_id, request, arguments = match.groups()
         object_id = int(object_id)
         if kind == "surface" and request == "get_toplevel":
-            new = re.search(r"new id xdg_toplevel@(\d+)", arguments)
+            new = _NEW_TOPLEVEL.search(arguments)
             if new:
                 toplevel = Toplevel(int(new.group(1)), len(made))
                 made.append(toplevel)
@@ -41,7 +48,7 @@ def toplevels(log):
             if request == "set_title":
                 toplevel.title = arguments[1:-1] if arguments.startswith('"') else arguments
             elif request == "set_parent":
-                parent = re.search(r"xdg_toplevel@(\d+)", arguments)
+                parent = _TOPLEVEL.search(arguments)
                 toplevel.parent = alive.get(int(parent.group(1))) if parent else None
             elif request == "destroy":
                 del alive[object_id]
