@@ -28,9 +28,10 @@ class AccessibilityOnX11(X11TestCase):
                 kind = at.role(control)
                 if kind not in NAMED_ROLES:
                     continue
-                article = "an" if kind[0] in "aeiou" else "a"
+                kind_name = at.role_name(kind)
+                article = "an" if kind_name[0] in "aeiou" else "a"
                 check.true(at.name(control),
-                           f"{article} {kind} in {at.describe(control.parent)} has no name")
+                           f"{article} {kind_name} in {at.describe(control.parent)} has no name")
                 if kind != at.EDIT or at.has_state(control, at.MULTI_LINE):
                     continue  # a memo is named, not labelled
                 labels = [at.name(n) for n in at.labels_of(control) if at.role(n) == at.LABEL]
@@ -48,7 +49,8 @@ class AccessibilityOnX11(X11TestCase):
     def test_the_memos_and_pictures_are_named_in_the_forms_own_words(self):
         for form, kind, name, described in NAMES:
             where = str(form) if form else "the main window"
-            with self.case(self.program, control=f"{kind} \"{name}\" in {where}"):
+            with self.case(self.program,
+                           control=f"{at.role_name(kind)} \"{name}\" in {where}"):
                 node = self.program.open_form(form).node if form else self.program.main_node
                 control = at.find(node, kind, name)
                 if described:
