@@ -28,6 +28,7 @@ TFrmCalcCube::TFrmCalcCube(QWidget* parent) : TForm(parent) {
                                QStringLiteral("每次显示前清空显示区"), true);
     ImgCy = NewImage(GrpValues, "ImgCy", {8, 192, 177, 121},
                      QStringLiteral(":/images/lattice-cell.png"));
+    ImgCy->SetLineArt(true); // its black lines would vanish on a dark palette
     // What a screen reader announces besides the group title.
     Memo->setAccessibleName(QStringLiteral("显示区"));
     ImgCy->setAccessibleName(QStringLiteral("立方体晶体的晶轴a、b、c"));

@@ -3,7 +3,8 @@
 hidden edges dashed, "a" above the back top edge that runs across, "b" beside the top edge that
 runs into the depth and "c" beside the vertical edge on the right.
 
-160 x 125 pixels, 8-bit RGBA, black one-pixel lines on a transparent background. Only the
+160 x 125 pixels, 8-bit RGBA, black one-pixel lines on a transparent background; the window
+shows the lines in its palette's text colour, so only their alpha matters. Only the
 standard library is used, and the output is the same byte for byte on every run:
 
     python3 lattice/resources/make-lattice-cell.py lattice/resources/lattice-cell.png

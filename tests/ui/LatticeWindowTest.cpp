@@ -1,12 +1,22 @@
 // The lattice dialog driven as a user drives it: typing the edges and the mass, pressing
-// the calculate button with and without the auto-clear box, and reading the memo.
+// the calculate button with and without the auto-clear box, and reading the memo; and its
+// picture of the cell, seen on the default palette and on a dark one.
 
 #include "lattice/UFrmCalcCube.h"
 #include "tests/support/DefaultLatticeReport.h"
 #include "tests/ui/DialogTestSupport.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace {
 
@@ -245,6 +255,166 @@ TEST_F(LatticeWindowTest, ReopeningShowsTheLastReportTextsAndBox) {
         EXPECT_EQ(MemoLines(), DefaultReport());
         EXPECT_EQ(Edits(), QStringList({"5.0", "0.001", "0.001", "1E-8"}));
         EXPECT_FALSE(Form().ChkAutoClear->isChecked());
+    });
+}
+
+// The picture as drawn: black lines, every pixel either opaque or transparent.
+QImage DrawnPicture() {
+    return QImage(QStringLiteral(":/images/lattice-cell.png"))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// What the user sees of the picture control, with the group box behind it.
+QImage ShownPicture(TFrmCalcCube& form) {
+    const QRect place(form.ImgCy->mapTo(&form, QPoint()), form.ImgCy->size());
+    return form.grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Right of the 160-pixel picture, inside the 177-pixel control: background only.
+QColor BackgroundOf(const QImage& shown) {
+    return shown.pixelColor(170, 60);
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them; 4.5
+// is what they ask of text.
+double Luminance(const QColor& color) {
+    const auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colours the shown picture has where the picture file has its lines.
+std::set<QRgb> LineColours(const QImage& shown) {
+    const QImage drawn = DrawnPicture();
+    std::set<QRgb> colours;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qAlpha(drawn.pixel(x, y)) == 255)
+                colours.insert(shown.pixel(x, y));
+        }
+    }
+    return colours;
+}
+
+// A dark scheme as a user sets one up for the Fusion style: light text on near-black.
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+    return dark;
+}
+
+// Puts the application's palette back for the tests that follow in the same process.
+class ApplicationPaletteGuard {
+public:
+    ApplicationPaletteGuard() : saved_(QApplication::palette()) {}
+    ~ApplicationPaletteGuard() { QApplication::setPalette(saved_); }
+
+private:
+    QPalette saved_;
+};
+
+// On the default palette the text is black, as the picture's lines were drawn, and the
+// control shows the picture file exactly, pixel for pixel, as it always has.
+TEST_F(LatticeWindowTest, OnTheDefaultPaletteThePictureIsShownExactlyAsDrawn) {
+    ASSERT_EQ(Form().ImgCy->palette().color(QPalette::WindowText), QColor(Qt::black));
+    WhileShown(&Form(), [&] {
+        const QImage shown = ShownPicture(Form());
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(BackgroundOf(shown));
+        QPainter(&expected).drawImage(0, 0, DrawnPicture());
+        EXPECT_TRUE(shown == expected) << "the picture is not shown as drawn";
+    });
+}
+
+struct DarkScheme {
+    const char* name;
+    bool onTheApplication; // or on the window alone
+    bool whileShown;       // or before the window is first shown
+    friend void PrintTo(const DarkScheme& row, std::ostream* out) { *out << row.name; }
+};
+
+class LatticeDarkPaletteTest : public LatticeWindowTest,
+                               public ::testing::WithParamInterface<DarkScheme> {
+protected:
+    void SetDark() {
+        if (GetParam().onTheApplication)
+            QApplication::setPalette(DarkPalette());
+        else
+            Form().setPalette(DarkPalette());
+        QApplication::processEvents(); // the application's palette comes through the loop
+    }
+    ApplicationPaletteGuard guard;
+};
+
+// The lines take the text colour, as the labels do, and stand out from the background.
+TEST_P(LatticeDarkPaletteTest, ThePictureLinesTakeTheTextColourAndStandOut) {
+    if (!GetParam().whileShown) {
+        SetDark();
+        EXPECT_TRUE(Form().ImgCy->pixmap().isNull()) << "decoded before the window was shown";
+    }
+    WhileShown(&Form(), [&] {
+        if (GetParam().whileShown) {
+            Form().activateWindow(); // settled: nothing but the palette changes from here
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+            EXPECT_EQ(LineColours(ShownPicture(Form())), std::set<QRgb>{qRgb(0, 0, 0)});
+            SetDark();
+        }
+        const QImage shown = ShownPicture(Form());
+        const QColor background = BackgroundOf(shown);
+        EXPECT_LT(Luminance(background), 0.1) << "the window is not dark";
+        const QColor text = Form().EditA->EditLabel()->palette().color(QPalette::WindowText);
+        EXPECT_EQ(LineColours(shown), std::set<QRgb>{text.rgb()});
+        for (const QRgb line : LineColours(shown)) {
+            EXPECT_GE(Contrast(QColor(line), background), 4.5)
+                << "lines " << QColor(line).name().toStdString() << " on "
+                << background.name().toStdString();
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LatticeDarkPaletteTest,
+                         ::testing::Values(DarkScheme{"ApplicationBeforeShowing", true, false},
+                                           DarkScheme{"WindowBeforeShowing", false, false},
+                                           DarkScheme{"ApplicationWhileShown", true, true},
+                                           DarkScheme{"WindowWhileShown", false, true}),
+                         NameOfRow());
+
+// A scheme may dim the text of a window that is not active; the lines dim with it.
+TEST_F(LatticeWindowTest, ThePictureLinesFollowTheTextColourOfAnInactiveWindow) {
+    const QColor active(230, 230, 230), inactive(160, 160, 160);
+    QPalette dark = DarkPalette();
+    dark.setColor(QPalette::Active, QPalette::WindowText, active);
+    dark.setColor(QPalette::Inactive, QPalette::WindowText, inactive);
+    Form().setPalette(dark);
+    WhileShown(&Form(), [&] {
+        Form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+        EXPECT_EQ(LineColours(ShownPicture(Form())), std::set<QRgb>{active.rgb()});
+
+        QDialog other; // not owned: an owned window shares its owner's activation
+        other.setWindowModality(Qt::ApplicationModal);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        EXPECT_EQ(LineColours(ShownPicture(Form())), std::set<QRgb>{inactive.rgb()});
+
+        other.close();
+        Form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+        EXPECT_EQ(LineColours(ShownPicture(Form())), std::set<QRgb>{active.rgb()});
     });
 }
 
