@@ -1,0 +1,177 @@
+# Root file systems of a Debian release, made from Debian's packages with mmdebstrap, in
+# which the project's own scripts run as a new user of that release would run them.
+# Sourced by test-on-debian and package; needs root (the caller re-runs itself through sudo).
+#
+# What can be kept between runs on the same machine lives outside the source tree, in
+# $VELQORN_CACHE (~/.cache/velqorn unless set): one root file system per release and
+# architecture, and the packages apt downloaded for it. Each is made from nothing when it is
+# missing. Everything a run mounts lives in a mount namespace of its own and every process it
+# starts in a PID namespace of its own, so both end with the run, also when it fails or is
+# killed.
+
+VELQORN_CACHE=${VELQORN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velqorn}
+
+# The user who runs the scripts in a root: an ordinary user with sudo rights, as on a school
+# machine, whose umask is 0002 (Debian's default for a user with a group of its own).
+VELQORN_ROOT_USER=velqorn
+VELQORN_ROOT_HOME=/home/$VELQORN_ROOT_USER
+
+# The code name of the Debian release $1 (12, 13, or a code name).
+velqorn_release_codename() {
+    case $1 in
+    12 | bookworm) echo bookworm ;;
+    13 | trixie) echo trixie ;;
+    *)
+        echo "Unknown Debian release \"$1\": 12 (bookworm) or 13 (trixie)" >&2
+        return 2
+        ;;
+    esac
+}
+
+# The Debian release this machine runs, as a code name.
+velqorn_host_codename() {
+    (. /etc/os-release && echo "${VERSION_CODENAME:-}")
+}
+
+# Prints the folder of the kept root file system of the release $1 for the Debian
+# architecture $2, making it first when it is missing: minbase, git and sudo, the release's
+# updates and security archives, and the user $VELQORN_ROOT_USER.
+velqorn_release_root() {
+    local codename arch=$2 root
+    codename=$(velqorn_release_codename "$1") || return
+    root=$VELQORN_CACHE/roots/debian-$codename-$arch
+    if [ ! -e "$root/.velqorn-complete" ]; then
+        velqorn_make_root "$codename" "$arch" "$root" --include=git,sudo >&2 || return
+        velqorn_add_root_user "$root" >&2 || return
+        touch "$root/.velqorn-complete"
+    fi
+    echo "$root"
+}
+
+# Makes a minbase root file system of the release $1 for the architecture $2 in the folder
+# $3, passing the options that follow to mmdebstrap. An earlier, unfinished one is removed.
+velqorn_make_root() {
+    local codename=$1 arch=$2 root=$3
+    shift 3
+    velqorn_install_packages mmdebstrap || return
+    if [ "$arch" != "$(dpkg --print-architecture)" ]; then
+        velqorn_install_packages qemu-user-static binfmt-support || return
+        velqorn_enable_binfmt || return
+    fi
+    echo "Making a Debian $codename ($arch) root file system in $root"
+    rm -rf "$root"
+    mkdir -p "$(dirname "$root")" "$VELQORN_CACHE/apt/$codename-$arch"
+    # The downloaded packages are kept beside the root, so a new root does not fetch them again.
+    # dpkg need not sync every file of a root that is made again when it breaks.
+    mmdebstrap --quiet --mode=root --variant=minbase --architectures="$arch" "$@" \
+        --dpkgopt=force-unsafe-io --skip=essential/unlink \
+        --setup-hook="mkdir -p \"\$1/var/cache/apt/archives\"" \
+        --setup-hook="sync-in '$VELQORN_CACHE/apt/$codename-$arch' /var/cache/apt/archives" \
+        --customize-hook="sync-out /var/cache/apt/archives '$VELQORN_CACHE/apt/$codename-$arch'" \
+        "$codename" "$root" \
+        "deb http://deb.debian.org/debian $codename main" \
+        "deb http://deb.debian.org/debian $codename-updates main" \
+        "deb http://deb.debian.org/debian-security $codename-security main"
+}
+
+# Lets the kernel run programs of other architectures through qemu-user-static, mounting
+# binfmt_misc where it is not mounted yet.
+velqorn_enable_binfmt() {
+    if [ ! -e /proc/sys/fs/binfmt_misc/status ]; then
+        mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc || return
+    fi
+    update-binfmts --enable >/dev/null 2>&1 || true
+    [ -e /proc/sys/fs/binfmt_misc/qemu-aarch64 ] || {
+        echo "binfmt_misc has no qemu-aarch64 entry: cannot run arm64 programs" >&2
+        return 1
+    }
+}
+
+# Adds the ordinary user with sudo rights to the root file system $1.
+velqorn_add_root_user() {
+    local root=$1
+    chroot "$root" useradd --create-home --shell /bin/bash --groups sudo "$VELQORN_ROOT_USER"
+    echo "$VELQORN_ROOT_USER ALL=(ALL:ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/$VELQORN_ROOT_USER"
+    chmod 0440 "$root/etc/sudoers.d/$VELQORN_ROOT_USER"
+    echo "velqorn-$(basename "$root")" >"$root/etc/hostname"
+    printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n' "$(cat "$root/etc/hostname")" >"$root/etc/hosts"
+}
+
+# Copies the source tree $2 (what git would commit, the history too, no build folders) into
+# the root $1 as the user's ~/velqorn, beside a read-only ~/shared bound in from the tree's
+# own ../shared at run time. Build folders of an earlier run stay when VELQORN_KEEP_BUILDS=1.
+velqorn_copy_source() {
+    local root=$1 source=$2 target
+    target=$(velqorn_tree_in_root "$root")
+    if [ "${VELQORN_KEEP_BUILDS:-0}" = 1 ] && [ -d "$target" ]; then
+        find "$target" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
+    else
+        rm -rf "$target"
+    fi
+    mkdir -p "$target"
+    (cd "$source" && git ls-files -z --cached --others --exclude-standard |
+        tar --null --files-from=- --create --file=- && tar --create --file=- .git) |
+        tar --extract --ignore-zeros --file=- --directory="$target"
+    mkdir -p "$root$VELQORN_ROOT_HOME/shared"
+    chroot "$root" chown -R "$VELQORN_ROOT_USER:$VELQORN_ROOT_USER" "$VELQORN_ROOT_HOME"
+}
+
+# Runs the shell command $2 as the root's user, in a login shell with umask 0002, in the
+# copied source folder of the root $1, and passes its exit code on. The machine's proc, sys,
+# dev, the kept package downloads and the shared folder are mounted for the command alone.
+velqorn_run_in_root() {
+    local root=$1 command=$2 codename arch shared
+    codename=$(basename "$root" | sed 's/^debian-\([a-z]*\)-.*/\1/')
+    arch=${root##*-}
+    shared=$(cd "$VELQORN_SOURCE/.." && pwd)/shared
+    mkdir -p "$VELQORN_CACHE/apt/$codename-$arch"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    # Mounts made in this namespace are gone when its last process ends; the PID namespace
+    # ends every process the command left behind (--kill-child also when this run is killed).
+    unshare --mount --uts --pid --fork --kill-child --propagation private -- \
+        /bin/bash -euo pipefail -c '
+            root=$1 cache=$2 shared=$3 home=$4 user=$5 command=$6
+            hostname "$(cat "$root/etc/hostname")"
+            mount -t proc proc "$root/proc"
+            mount --rbind /sys "$root/sys"
+            mount --rbind /dev "$root/dev"
+            mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+            mount -t tmpfs -o mode=0755 tmpfs "$root/run"
+            mkdir -p "$root/run/lock" && chmod 1777 "$root/run/lock"
+            mount --bind "$cache" "$root/var/cache/apt/archives"
+            if [ -d "$shared" ]; then
+                mount --bind "$shared" "$root$home/shared"
+                mount -o remount,bind,ro "$root$home/shared"
+            fi
+            exec chroot "$root" runuser --login "$user" --command \
+                "umask 0002 && cd ~/velqorn && $command"
+        ' velqorn-root "$root" "$VELQORN_CACHE/apt/$codename-$arch" "$shared" \
+        "$VELQORN_ROOT_HOME" "$VELQORN_ROOT_USER" "$command"
+}
+
+# Runs the shell command $2 in a fresh copy of this source tree, in the kept root file system
+# of the release $1 for this machine's architecture, as the root's user; prints where that
+# root is on the way and passes the command's exit code on.
+velqorn_run_tree_in_release() {
+    local release=$1 command=$2 started=$SECONDS root status=0
+    root=$(velqorn_release_root "$release" "$(dpkg --print-architecture)") || return
+    velqorn_copy_source "$root" "$VELQORN_SOURCE"
+    VELQORN_LAST_ROOT=$root
+    echo "== Debian $release: $command, as $VELQORN_ROOT_USER in $root" \
+        "(ready after $((SECONDS - started)) s)"
+    velqorn_run_in_root "$root" "$command" || status=$?
+    echo "== Debian $release: $command ended with exit code $status after $((SECONDS - started)) s"
+    return $status
+}
+
+# The copied source tree inside the root file system $1.
+velqorn_tree_in_root() {
+    echo "$1$VELQORN_ROOT_HOME/velqorn"
+}
+
+# Re-runs the calling script through sudo unless it runs as root already.
+velqorn_become_root() {
+    [ "$(id -u)" -eq 0 ] && return 0
+    echo "Making and entering root file systems needs root: running through sudo"
+    exec sudo --preserve-env=VELQORN_CACHE,VELQORN_KEEP_BUILDS,VELQORN_FUZZ_SECONDS "$@"
+}
