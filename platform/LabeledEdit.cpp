@@ -1,5 +1,8 @@
 #include "platform/LabeledEdit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -20,6 +23,24 @@ QLabel* TLabeledEdit::EditLabel() const {
 void TLabeledEdit::SetLabelCaption(const QString& caption) {
     label_->setText(caption);
     labelFitted_ = false;
+}
+
+// Qt's edit replaces the selected text with the clipboard's text even when there is none,
+// so the paste of an emptied clipboard would delete the selection.
+void TLabeledEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const bool fromSelection =
+            event->key() == Qt::Key_Insert &&
+            event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+            clipboard->supportsSelection();
+        if (clipboard->text(fromSelection ? QClipboard::Selection : QClipboard::Clipboard)
+                .isEmpty()) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void TLabeledEdit::moveEvent(QMoveEvent* event) {

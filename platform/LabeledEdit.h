@@ -1,6 +1,7 @@
 #pragma once
 // A one-line edit with its caption label 3 pixels above it. The label is the edit's
 // buddy, so screen readers announce it and an access key in the caption focuses the edit.
+// A paste of a clipboard that holds no text leaves the edit as it was.
 
 #include <QLineEdit>
 
@@ -17,6 +18,7 @@ public:
     void SetLabelCaption(const QString& caption);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

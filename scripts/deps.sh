@@ -46,7 +46,7 @@ VELQORN_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian xvf
 # and window properties (xdotool, xprop), the session and accessibility buses with Python's
 # bindings, a Wayland compositor with Qt's Wayland platform, and ImageMagick's import.
 VELQORN_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool x11-utils dbus at-spi2-core python3-gi
-    python3-pyatspi weston qt6-wayland imagemagick)
+    python3-pyatspi weston qt6-wayland imagemagick xsel)
 
 # What the arm64 stage and the arm64 package need: the cross compilers, qemu-user to run the
 # tests, and the arm64 libraries installed beside the host's (multiarch).

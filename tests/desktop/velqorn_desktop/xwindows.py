@@ -182,10 +182,10 @@ class XDesktop:
         wait_for(lambda: self.pointer() == spot, f"the pointer to reach {spot}",
                  seen=self.pointer)
 
-    def click(self, x, y):
-        """Clicks the left button at x, y."""
+    def click(self, x, y, button=1):
+        """Clicks a mouse button at x, y: 1 the left one, 2 the middle one."""
         self.move_pointer(x, y)
-        self._run("xdotool", "click", "1")
+        self._run("xdotool", "click", str(button))
 
     def describe(self, window):
         if window is None:

@@ -1,0 +1,50 @@
+"""The X11 clipboard and primary selection as other programs leave them: emptied (no owner
+at all, as after login or after the program that copied has ended) or owned by a program
+that offers a text (xsel)."""
+
+import os
+import subprocess
+
+from velqorn_desktop.waiting import wait_for
+
+CLIPBOARD = "clipboard"
+PRIMARY = "primary"
+
+
+class Selections:
+    def __init__(self, session):
+        self.session = session
+        self._owners = []
+
+    def _xsel(self, *args):
+        result = subprocess.run(["xsel", *args], env=self.session.env, capture_output=True,
+                                text=True, timeout=20)
+        if result.returncode != 0:
+            raise RuntimeError(f"xsel {' '.join(args)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def text(self, selection):
+        return self._xsel("--output", f"--{selection}")
+
+    def clear(self):
+        """Empties the clipboard and the primary selection: no program owns them, and an
+        owner that offered a text ends."""
+        for selection in (CLIPBOARD, PRIMARY):
+            self._xsel("--clear", f"--{selection}")
+            wait_for(lambda: self.text(selection) == "", f"the {selection} to be empty",
+                     seen=lambda: repr(self.text(selection)))
+        for owner in self._owners:
+            owner.wait(timeout=20)
+        self._owners.clear()
+
+    def offer(self, selection, text):
+        """Puts text on the selection, offered by an xsel that runs until the selection is
+        taken from it (or the session ends)."""
+        path = os.path.join(self.session.folder, f"offer-{selection}.txt")
+        with open(path, "w", encoding="utf-8") as offered:
+            offered.write(text)
+        self._owners.append(self.session.spawn(
+            f"xsel-{selection}",
+            ["sh", "-c", 'exec xsel --nodetach --input "--$1" < "$2"', "sh", selection, path]))
+        wait_for(lambda: self.text(selection) == text, f"the {selection} to offer {text!r}",
+                 seen=lambda: repr(self.text(selection)))
