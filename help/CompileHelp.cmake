@@ -65,6 +65,46 @@ if(NOT result EQUAL 0 OR NOT signature STREQUAL "49545346" OR output MATCHES "(W
     message(FATAL_ERROR "chmcmd failed (exit ${result}, ${compiled} is ${size} bytes):\n${output}")
 endif()
 
+# The compiler stamps the time of day it ran (milliseconds, local time) into the ITSF header
+# (bytes 16 to 19, big-endian) and into #SYSTEM (its first entry, code 10, little-endian).
+# With SOURCE_DATE_EPOCH set both say that time of day in UTC, so that the same sources give
+# the same help file byte for byte. #SYSTEM is stored uncompressed; it starts with its version
+# (3) and that entry, and the entry that follows is the compiler's version (code 9).
+if(NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+    math(EXPR stamp "($ENV{SOURCE_DATE_EPOCH} % 86400) * 1000" OUTPUT_FORMAT HEXADECIMAL)
+    string(REGEX REPLACE "^0x" "" stamp "${stamp}")
+    string(LENGTH "${stamp}" digits)
+    math(EXPR padding "8 - ${digits}")
+    string(REPEAT "0" ${padding} zeros)
+    set(stamp "${zeros}${stamp}")
+    string(REGEX REPLACE "(..)(..)(..)(..)" "\\\\x\\1\\\\x\\2\\\\x\\3\\\\x\\4" big_endian "${stamp}")
+    string(REGEX REPLACE "(..)(..)(..)(..)" "\\\\x\\4\\\\x\\3\\\\x\\2\\\\x\\1" little_endian "${stamp}")
+
+    file(READ ${chm} content HEX)
+    string(FIND "${content}" "030000000a000400" system)
+    math(EXPR parity "${system} % 2")
+    if(system LESS 0 OR NOT parity EQUAL 0)
+        message(FATAL_ERROR "${compiled}: no #SYSTEM file starting with the time entry")
+    endif()
+    math(EXPR next "${system} + 24")
+    string(SUBSTRING "${content}" ${next} 4 next_code)
+    if(NOT next_code STREQUAL "0900")
+        message(FATAL_ERROR "${compiled}: the #SYSTEM time entry is not followed by the version")
+    endif()
+    math(EXPR system_stamp "${system} / 2 + 8")
+    foreach(patch "16;${big_endian}" "${system_stamp};${little_endian}")
+        list(GET patch 0 offset)
+        list(GET patch 1 bytes)
+        execute_process(
+            COMMAND printf ${bytes}
+            COMMAND dd of=${chm} bs=1 seek=${offset} conv=notrunc status=none
+            RESULT_VARIABLE result)
+        if(NOT result EQUAL 0)
+            message(FATAL_ERROR "Cannot set the time in ${chm}")
+        endif()
+    endforeach()
+endif()
+
 get_filename_component(output_dir ${OUTPUT} DIRECTORY)
 file(MAKE_DIRECTORY ${output_dir})
 file(COPY_FILE ${chm} ${OUTPUT})
