@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <limits>
+
 namespace {
 
 constexpr int kLabelSpacing = 3;
@@ -13,6 +15,9 @@ constexpr int kLabelSpacing = 3;
 
 TLabeledEdit::TLabeledEdit(QWidget* parent) : QLineEdit(parent), label_(new QLabel(parent)) {
     label_->setBuddy(this);
+    // Qt's edit silently cuts its text at 32,767 characters: a bad text whose fault lies
+    // beyond that would be read as the number before it, with no error.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 QLabel* TLabeledEdit::EditLabel() const {

@@ -1,7 +1,8 @@
 #pragma once
 // A one-line edit with its caption label 3 pixels above it. The label is the edit's
 // buddy, so screen readers announce it and an access key in the caption focuses the edit.
-// A paste of a clipboard that holds no text leaves the edit as it was.
+// It keeps the whole of any text it is given, however long. A paste of a clipboard that
+// holds no text leaves the edit as it was.
 
 #include <QLineEdit>
 

@@ -1,7 +1,8 @@
 // Every text widget of the program (the memos and every edit of every form) as the
 // clipboard reaches it: a paste of nothing leaves the text as it was, a paste of text puts
-// the text in.
+// the text in, however long it is.
 
+#include "cone/UFrmCaLcV.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "tests/ui/DialogTestSupport.h"
@@ -103,6 +104,13 @@ protected:
     }
 
     QClipboard* Clipboard() const { return QGuiApplication::clipboard(); }
+
+    // Replaces the widget's text with text through the clipboard, as a user pastes it.
+    void PasteOver(QWidget* widget, const QString& text) {
+        Clipboard()->setText(text);
+        SelectAll(widget);
+        QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+    }
 };
 
 TEST_F(TextWidgetTest, EveryFormHasItsMemosAndEdits) {
@@ -171,6 +179,57 @@ TEST_F(TextWidgetTest, ThePasteCommandOfNothingIntoAMemoLeavesItsText) {
             }
         }
     }
+}
+
+// ---- long texts -----------------------------------------------------------------------
+
+// Longer than the 32,767 characters at which a Qt edit cuts its text unless told otherwise.
+const QString kLongText = QStringLiteral("5") + QString(39'996, ' ') + QStringLiteral("abc");
+
+TEST_F(TextWidgetTest, EveryMemoAndEditKeepsTheWholeOfALongText) {
+    ASSERT_EQ(kLongText.size(), 40'000);
+    ForEveryTextWidget([&](QWidget* widget) {
+        PasteOver(widget, kLongText);
+        // Sizes first: a failure shows them instead of 40,000 characters.
+        EXPECT_EQ(TextOf(widget).size(), kLongText.size());
+        EXPECT_TRUE(TextOf(widget) == kLongText);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            edit->setText(kLongText + kLongText);
+            EXPECT_EQ(edit->text().size(), 2 * kLongText.size()) << "setText";
+        }
+    });
+}
+
+// What the cone dialog's edits show, R first: the texts of a row of its edits.
+std::vector<const QLineEdit*> ConeEdits() {
+    return {FrmCalcV->EditYuanZhuiR, FrmCalcV->EditYuanZhuiDiJiao, FrmCalcV->EditYuanZhuiH,
+            FrmCalcV->EditYuanZhuiV, FrmCalcV->EditYuanZhuiS,      FrmCalcV->EditYuanZhuiSDi,
+            FrmCalcV->EditYuanZhuiS1};
+}
+
+TEST_F(TextWidgetTest, ABadTextBeyondTheQtLimitGetsTheConversionErrorQuotingAllOfIt) {
+    // Cut at 32,767 characters, "5" and spaces would read as 5 and the command would
+    // report a volume computed from it.
+    WhileShown(FrmCalcV, [&] {
+        QStringList expected = Texts(ConeEdits());
+        PasteOver(FrmCalcV->EditYuanZhuiR, kLongText);
+        expected[0] = kLongText;
+        Click(FrmCalcV->BtnCalcV);
+        EXPECT_EQ(Texts(ConeEdits()), expected);
+    });
+    ExpectErrorBox(boxes.Only(), "'" + kLongText + "' is not a valid floating point value.");
+}
+
+TEST_F(TextWidgetTest, ALongValidTextIsReadWhole) {
+    // The number stands after the first 32,767 characters.
+    const QString radius = QString(39'999, ' ') + QStringLiteral("2");
+    WhileShown(FrmCalcV, [&] {
+        PasteOver(FrmCalcV->EditYuanZhuiR, radius);
+        Click(FrmCalcV->BtnCalcV);
+        EXPECT_EQ(FrmCalcV->EditYuanZhuiR->text(), QStringLiteral("2"));
+        EXPECT_EQ(FrmCalcV->EditYuanZhuiV->text(), QStringLiteral("4.18879020478639"));
+    });
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 } // namespace
