@@ -28,6 +28,14 @@ velqorn_release_codename() {
     esac
 }
 
+# The number of the Debian release $1 (12, 13, or a code name).
+velqorn_release_number() {
+    case $(velqorn_release_codename "$1") in
+    bookworm) echo 12 ;;
+    trixie) echo 13 ;;
+    esac
+}
+
 # The Debian release this machine runs, as a code name.
 velqorn_host_codename() {
     (. /etc/os-release && echo "${VERSION_CODENAME:-}")
@@ -155,11 +163,19 @@ velqorn_run_in_root() {
 velqorn_run_tree_in_release() {
     local release=$1 command=$2 started=$SECONDS root status=0
     root=$(velqorn_release_root "$release" "$(dpkg --print-architecture)") || return
+    # One run at a time in a root: the next one would take the copied tree from under it.
+    local lock
+    exec {lock}>"$root.lock"
+    if ! flock --nonblock "$lock"; then
+        echo "Another run uses $root; waiting for it to end"
+        flock "$lock"
+    fi
     velqorn_copy_source "$root" "$VELQORN_SOURCE"
     VELQORN_LAST_ROOT=$root
     echo "== Debian $release: $command, as $VELQORN_ROOT_USER in $root" \
         "(ready after $((SECONDS - started)) s)"
     velqorn_run_in_root "$root" "$command" || status=$?
+    exec {lock}>&-
     echo "== Debian $release: $command ended with exit code $status after $((SECONDS - started)) s"
     return $status
 }
