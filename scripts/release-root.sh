@@ -107,19 +107,25 @@ velqorn_add_root_user() {
 
 # Copies the source tree $2 (what git would commit, the history too, no build folders) into
 # the root $1 as the user's ~/velqorn, beside a read-only ~/shared bound in from the tree's
-# own ../shared at run time. Build folders of an earlier run stay when VELQORN_KEEP_BUILDS=1.
+# own ../shared at run time. Build folders of an earlier run stay when VELQORN_KEEP_BUILDS=1;
+# then only files whose content changed are written, with the time of the copy, so that the
+# kept builds see exactly those as changed (a file removed from the tree may stay there).
 velqorn_copy_source() {
     local root=$1 source=$2 target
     target=$(velqorn_tree_in_root "$root")
     if [ "${VELQORN_KEEP_BUILDS:-0}" = 1 ] && [ -d "$target" ]; then
-        find "$target" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
+        velqorn_install_packages rsync
+        (cd "$source" && { git ls-files -z --cached --others --exclude-standard &&
+            find .git -print0; }) |
+            rsync --recursive --links --perms --checksum --from0 --files-from=- \
+                --delete-missing-args "$source/" "$target/"
     else
         rm -rf "$target"
+        mkdir -p "$target"
+        (cd "$source" && git ls-files -z --cached --others --exclude-standard |
+            tar --null --files-from=- --create --file=- && tar --create --file=- .git) |
+            tar --extract --ignore-zeros --file=- --directory="$target"
     fi
-    mkdir -p "$target"
-    (cd "$source" && git ls-files -z --cached --others --exclude-standard |
-        tar --null --files-from=- --create --file=- && tar --create --file=- .git) |
-        tar --extract --ignore-zeros --file=- --directory="$target"
     mkdir -p "$root$VELQORN_ROOT_HOME/shared"
     chroot "$root" chown -R "$VELQORN_ROOT_USER:$VELQORN_ROOT_USER" "$VELQORN_ROOT_HOME"
 }
