@@ -24,8 +24,8 @@ VELQORN_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev qt6-base-de
 VELQORN_TEST_PACKAGES=(locales)
 
 # Installs what the fuzz stage needs: clang, then libFuzzer and the sanitizer runtimes, whose
-# package is named after the clang that the release's clang stands for (libclang-rt-14-dev on
-# Debian 12, libclang-rt-19-dev on Debian 13).
+# package is named after the version of the clang that the release's clang stands for
+# (libclang-rt-<version>-dev), read from the installed clang's dependency.
 velqorn_install_fuzz_packages() {
     velqorn_install_packages clang || return
     local version
