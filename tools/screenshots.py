@@ -21,6 +21,7 @@ from velqorn_desktop.accessible import Accessibility  # noqa: E402
 from velqorn_desktop.examples import EXAMPLES  # noqa: E402
 from velqorn_desktop.forms import ABOUT, CONE, LATTICE, MOMENTUM, PARTICLES, TWO_BALLS  # noqa: E402
 from velqorn_desktop.session import Session  # noqa: E402
+from velqorn_desktop.waiting import scaled  # noqa: E402
 from velqorn_desktop.x11 import X11Program  # noqa: E402
 
 # A small screen, so that the maximized main window makes a picture of a sensible size.
@@ -34,14 +35,14 @@ def capture(session, frame):
     paints a moment after it has answered)."""
     area = f"{frame.width}x{frame.height}+{frame.x}+{frame.y}"
     previous = None
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + scaled(10)
     while True:
         image = subprocess.run(["import", "-window", "root", "-crop", area, "+repage", "png:-"],
                                env=session.env, capture_output=True, check=True).stdout
         if image == previous or time.monotonic() > deadline:
             return image
         previous = image
-        time.sleep(0.3)
+        time.sleep(scaled(0.3))
 
 
 def save(folder, name, image):

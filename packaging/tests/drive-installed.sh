@@ -2,8 +2,10 @@
 # Runs inside an X server: starts the installed program through /usr/bin/velqorn, waits for its
 # main window, opens the help (Alt+H, C) with a stand-in xdg-open that records the path it is
 # given, and closes the program through its menu (Alt+F, E). The path must be the installed
-# help file and the exit code 0.
+# help file and the exit code 0. VELQORN_DESKTOP_WAIT_SCALE (a whole number) stretches every
+# wait, for a program that runs under emulation.
 set -eu
+scale=${VELQORN_DESKTOP_WAIT_SCALE:-1}
 fail() {
     echo "FAIL: $*"
     exit 1
@@ -18,9 +20,10 @@ printf '%s\n' "\$@" >"$work/opened"
 STANDIN
 chmod +x "$work/bin/xdg-open"
 
-# Waits up to $1 tenths of a second for the command that follows to succeed.
+# Waits up to $1 tenths of a second (stretched by the scale) for the command that follows to
+# succeed.
 wait_for() {
-    tries=$1
+    tries=$(($1 * scale))
     shift
     until "$@"; do
         tries=$((tries - 1))
@@ -29,17 +32,23 @@ wait_for() {
     done
 }
 
+# Lets the program take $1 tenths of a second (stretched by the scale) to open a menu.
+pause() {
+    tenths=$(($1 * scale))
+    sleep "$((tenths / 10)).$((tenths % 10))"
+}
+
 # timeout ends a program that the keys failed to close, with the status 124.
-PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb timeout 60 /usr/bin/velqorn &
+PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb timeout $((60 * scale)) /usr/bin/velqorn &
 pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velqorn数学物理计算工具2021$' |
+window=$(timeout $((30 * scale)) xdotool search --sync --onlyvisible --name '^Velqorn数学物理计算工具2021$' |
     head -n 1) || true
 [ -n "$window" ] || fail "the main window \"Velqorn数学物理计算工具2021\" did not appear"
 echo "Main window: $window"
-timeout 10 xdotool windowfocus --sync "$window" || fail "the main window took no focus"
+timeout $((10 * scale)) xdotool windowfocus --sync "$window" || fail "the main window took no focus"
 
 xdotool key alt+h
-sleep 0.5
+pause 5
 xdotool key c
 wait_for 100 test -s "$work/opened" || fail "the help command did not call xdg-open"
 opened=$(cat "$work/opened")
@@ -48,7 +57,7 @@ opened=$(cat "$work/opened")
 echo "Help opened: $opened"
 
 xdotool key alt+f
-sleep 0.5
+pause 5
 xdotool key e
 status=0
 wait "$pid" || status=$?

@@ -14,6 +14,11 @@ _SCALE = float(os.environ.get("VELQORN_DESKTOP_WAIT_SCALE", "1"))
 _POLL_SECONDS = 0.05
 
 
+def scaled(seconds):
+    """seconds, stretched for a slow machine as every wait here is."""
+    return seconds * _SCALE
+
+
 class WaitTimeout(AssertionError):
     """A condition did not come true in time. An AssertionError, so a test reports it as a
     failed check, not as an error of the test itself."""
