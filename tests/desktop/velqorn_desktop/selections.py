@@ -18,7 +18,7 @@ class Selections:
 
     def _xsel(self, *args):
         result = subprocess.run(["xsel", *args], env=self.session.env, capture_output=True,
-                                text=True, timeout=20)
+                                text=True, errors="replace", timeout=20)
         if result.returncode != 0:
             raise RuntimeError(f"xsel {' '.join(args)} failed: {result.stderr.strip()}")
         return result.stdout
@@ -39,10 +39,13 @@ class Selections:
 
     def offer(self, selection, text):
         """Puts text on the selection, offered by an xsel that runs until the selection is
-        taken from it (or the session ends)."""
+        taken from it (or the session ends). Bytes are offered as they are, valid UTF-8 or
+        not."""
         path = os.path.join(self.session.folder, f"offer-{selection}.txt")
-        with open(path, "w", encoding="utf-8") as offered:
-            offered.write(text)
+        data = text if isinstance(text, bytes) else text.encode("utf-8")
+        with open(path, "wb") as offered:
+            offered.write(data)
+        text = data.decode("utf-8", errors="replace")
         self._owners.append(self.session.spawn(
             f"xsel-{selection}",
             ["sh", "-c", 'exec xsel --nodetach --input "--$1" < "$2"', "sh", selection, path]))
