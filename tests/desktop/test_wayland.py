@@ -8,7 +8,7 @@ import unittest
 from velqorn_desktop import accessible as at
 from velqorn_desktop import examples, wayland
 from velqorn_desktop.examples import EXAMPLES
-from velqorn_desktop.forms import EXIT_ITEM, FILE_MENU, MAIN_TITLE
+from velqorn_desktop.forms import CONE, EXIT_ITEM, FILE_MENU, LATTICE, MAIN_MEMO, MAIN_TITLE
 from velqorn_desktop.program import Program
 from velqorn_desktop.testing import Checks, DesktopTestCase
 from velqorn_desktop.waiting import wait_for
@@ -50,6 +50,31 @@ class WaylandRun(DesktopTestCase):
         code = program.exit_code(timeout=20)
         self.assertIsNotNone(code, "the program still runs 20 s after 文件&Files, 退出本软件&Exit")
         self.assertEqual(code, 0, "the exit code after 文件&Files, 退出本软件&Exit")
+
+    def test_a_paste_with_nothing_on_the_clipboard_leaves_the_program_running_and_the_text(self):
+        # No client of this compositor has offered a selection. Headless weston has no
+        # keyboard to press Ctrl+V with: the paste is asked for over the accessibility bus.
+        program = Program(self.session, "wayland")
+        self.addCleanup(lambda: program.running() and program.stop())
+        app = self.access.application(program.pid)
+        main = at.window(app, MAIN_TITLE, roles=(at.FRAME,))
+        targets = [(None, MAIN_MEMO), (LATTICE, "显示区"), (CONE, "类似圆锥的底面的半径R：")]
+        for form, edit_name in targets:
+            with self.subTest(form=form.name if form else "the main window", edit=edit_name):
+                root = main
+                if form is not None:
+                    self.access.trigger(self.menu_item(main, form.menu, form.item))
+                    root = at.window(app, form.caption, roles=(at.DIALOG,))
+                edit = at.find(root, at.EDIT, edit_name)
+                before = at.text(edit)
+                edit.queryEditableText().pasteText(0)
+                self.assertTrue(program.running(), "the program ended after a paste of nothing:\n"
+                                + program.output()[-2000:])
+                self.assertEqual(at.text(edit), before)
+                if form is not None:
+                    at.press(at.find(root, at.BUTTON, form.close_button))
+                    wait_for(lambda: all(w.path != root.path for w in at.top_windows(app)),
+                             f"{form.name} to close")
 
     def check_toplevel(self, program, form):
         """The form's newest showing as the compositor was told of it: its title and its
