@@ -44,10 +44,11 @@ velqorn_host_codename() {
 # Prints the folder of the kept root file system of the release $1 for the Debian
 # architecture $2, making it first when it is missing: minbase, git and sudo, the release's
 # updates and security archives, and the user $VELQORN_ROOT_USER.
+# The roots live in $VELQORN_ROOTS ($VELQORN_CACHE/roots unless set).
 velqorn_release_root() {
     local codename arch=$2 root
     codename=$(velqorn_release_codename "$1") || return
-    root=$VELQORN_CACHE/roots/debian-$codename-$arch
+    root=${VELQORN_ROOTS:-$VELQORN_CACHE/roots}/debian-$codename-$arch
     if [ ! -e "$root/.velqorn-complete" ]; then
         velqorn_make_root "$codename" "$arch" "$root" --include=git,sudo >&2 || return
         velqorn_add_root_user "$root" >&2 || return
@@ -168,6 +169,14 @@ velqorn_run_in_root() {
 # root is on the way and passes the command's exit code on.
 velqorn_run_tree_in_release() {
     local release=$1 command=$2 started=$SECONDS root status=0
+    if [ "${VELQORN_FRESH_ROOT:-0}" = 1 ]; then
+        # A new root for this run alone, as a machine installed a moment ago; removed when
+        # the calling script ends.
+        mkdir -p "$VELQORN_CACHE/roots"
+        VELQORN_ROOTS=$(mktemp -d "$VELQORN_CACHE/roots/fresh.XXXXXX")
+        # shellcheck disable=SC2064 # the folder is known now
+        trap "rm -rf --one-file-system '$VELQORN_ROOTS'" EXIT
+    fi
     root=$(velqorn_release_root "$release" "$(dpkg --print-architecture)") || return
     # One run at a time in a root: the next one would take the copied tree from under it.
     local lock
@@ -195,5 +204,5 @@ velqorn_tree_in_root() {
 velqorn_become_root() {
     [ "$(id -u)" -eq 0 ] && return 0
     echo "Making and entering root file systems needs root: running through sudo"
-    exec sudo --preserve-env=VELQORN_CACHE,VELQORN_KEEP_BUILDS,VELQORN_FUZZ_SECONDS,VELQORN_DESKTOP_WAIT_SCALE "$@"
+    exec sudo --preserve-env=VELQORN_CACHE,VELQORN_FRESH_ROOT,VELQORN_KEEP_BUILDS,VELQORN_FUZZ_SECONDS,VELQORN_DESKTOP_WAIT_SCALE "$@"
 }
