@@ -17,8 +17,13 @@ class Selections:
         self._owners = []
 
     def _xsel(self, *args):
-        result = subprocess.run(["xsel", *args], env=self.session.env, capture_output=True,
-                                text=True, errors="replace", timeout=20)
+        try:
+            result = subprocess.run(["xsel", *args], env=self.session.env,
+                                    capture_output=True, text=True, errors="replace",
+                                    timeout=20)
+        except subprocess.TimeoutExpired:
+            # The owner of the selection did not answer.
+            raise RuntimeError(f"xsel {' '.join(args)} got no answer in 20 s") from None
         if result.returncode != 0:
             raise RuntimeError(f"xsel {' '.join(args)} failed: {result.stderr.strip()}")
         return result.stdout
