@@ -131,22 +131,21 @@ velqorn_copy_source() {
     chroot "$root" chown -R "$VELQORN_ROOT_USER:$VELQORN_ROOT_USER" "$VELQORN_ROOT_HOME"
 }
 
-# Runs the shell command $2 as the root's user, in a login shell with umask 0002, in the
-# copied source folder of the root $1, and passes its exit code on. The machine's proc, sys,
-# dev, the kept package downloads and the shared folder are mounted for the command alone.
-velqorn_run_in_root() {
-    local root=$1 command=$2 codename arch shared
-    codename=$(basename "$root" | sed 's/^debian-\([a-z]*\)-.*/\1/')
-    arch=${root##*-}
-    shared=$(cd "$VELQORN_SOURCE/.." && pwd)/shared
-    mkdir -p "$VELQORN_CACHE/apt/$codename-$arch"
+# Runs the command that follows the first four arguments inside the root file system $1, in
+# a mount namespace and a PID namespace of its own: the machine's proc, sys and dev, fresh tmp
+# and run, and the kept package downloads $2 as apt's archive folder; the folder $3, unless
+# empty, read-only at $4. Mounts made there are gone when its last process ends, and the PID
+# namespace ends every process the command left behind (--kill-child also when this run is
+# killed). Passes the command's exit code on.
+velqorn_in_root() {
+    local root=$1 cache=$2 shared=$3 shared_at=$4
+    shift 4
     cp /etc/resolv.conf "$root/etc/resolv.conf"
-    # Mounts made in this namespace are gone when its last process ends; the PID namespace
-    # ends every process the command left behind (--kill-child also when this run is killed).
     unshare --mount --uts --pid --fork --kill-child --propagation private -- \
         /bin/bash -euo pipefail -c '
-            root=$1 cache=$2 shared=$3 home=$4 user=$5 command=$6
-            hostname "$(cat "$root/etc/hostname")"
+            root=$1 cache=$2 shared=$3 shared_at=$4
+            shift 4
+            [ ! -s "$root/etc/hostname" ] || hostname "$(cat "$root/etc/hostname")"
             mount -t proc proc "$root/proc"
             mount --rbind /sys "$root/sys"
             mount --rbind /dev "$root/dev"
@@ -154,14 +153,25 @@ velqorn_run_in_root() {
             mount -t tmpfs -o mode=0755 tmpfs "$root/run"
             mkdir -p "$root/run/lock" && chmod 1777 "$root/run/lock"
             mount --bind "$cache" "$root/var/cache/apt/archives"
-            if [ -d "$shared" ]; then
-                mount --bind "$shared" "$root$home/shared"
-                mount -o remount,bind,ro "$root$home/shared"
+            if [ -n "$shared" ] && [ -d "$shared" ]; then
+                mount --bind "$shared" "$shared_at"
+                mount -o remount,bind,ro "$shared_at"
             fi
-            exec chroot "$root" runuser --login "$user" --command \
-                "umask 0002 && cd ~/velqorn && $command"
-        ' velqorn-root "$root" "$VELQORN_CACHE/apt/$codename-$arch" "$shared" \
-        "$VELQORN_ROOT_HOME" "$VELQORN_ROOT_USER" "$command"
+            exec chroot "$root" "$@"
+        ' velqorn-root "$root" "$cache" "$shared" "$shared_at" "$@"
+}
+
+# Runs the shell command $2 as the root's user, in a login shell with umask 0002, in the
+# copied source folder of the root $1, and passes its exit code on. The shared folder beside
+# this tree is there read-only, as ~/shared.
+velqorn_run_in_root() {
+    local root=$1 command=$2 codename arch
+    codename=$(basename "$root" | sed 's/^debian-\([a-z]*\)-.*/\1/')
+    arch=${root##*-}
+    mkdir -p "$VELQORN_CACHE/apt/$codename-$arch"
+    velqorn_in_root "$root" "$VELQORN_CACHE/apt/$codename-$arch" \
+        "$(cd "$VELQORN_SOURCE/.." && pwd)/shared" "$root$VELQORN_ROOT_HOME/shared" \
+        runuser --login "$VELQORN_ROOT_USER" --command "umask 0002 && cd ~/velqorn && $command"
 }
 
 # Runs the shell command $2 in a fresh copy of this source tree, in the kept root file system
