@@ -54,5 +54,7 @@ class Selections:
         self._owners.append(self.session.spawn(
             f"xsel-{selection}",
             ["sh", "-c", 'exec xsel --nodetach --input "--$1" < "$2"', "sh", selection, path]))
-        wait_for(lambda: self.text(selection) == text, f"the {selection} to offer {text!r}",
+        # xsel hands out a text only up to its first NUL.
+        expected = text.split("\0")[0]
+        wait_for(lambda: self.text(selection) == expected, f"the {selection} to offer {text!r}",
                  seen=lambda: repr(self.text(selection)))
