@@ -553,10 +553,18 @@ std::optional<long long> EnvironmentNumber(const char* name) {
     return value;
 }
 
+// Fewer where every instruction is emulated (the arm64 build runs under qemu-user).
+#ifndef VELQORN_RANDOM_INPUT_SEEDS
+#define VELQORN_RANDOM_INPUT_SEEDS 12
+#endif
+
 std::vector<std::uint64_t> Seeds() {
     if (const std::optional<long long> seed = EnvironmentNumber("VELQORN_RANDOM_INPUT_SEED"))
         return {static_cast<std::uint64_t>(*seed)};
-    return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    std::vector<std::uint64_t> seeds;
+    for (std::uint64_t seed = 1; seed <= VELQORN_RANDOM_INPUT_SEEDS; ++seed)
+        seeds.push_back(seed);
+    return seeds;
 }
 
 int EventsPerSeed(const Target& target) {
