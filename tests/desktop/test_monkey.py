@@ -48,7 +48,8 @@ class RandomInputOnX11(unittest.TestCase):
                       f"(save as monkey_regressions/<name>.json):\n"
                       + json.dumps({"seed": seed, "finding": finding.kind, "events": shrunk},
                                    ensure_ascii=False, indent=1))
-        print(f"{seed} seeds, {self.desktop.events_sent} events, {self.desktop.starts} program starts")
+        print(f"{seed} seeds, {self.desktop.events_sent} events, "
+              f"{self.desktop.starts} program starts")
 
 
 if __name__ == "__main__":

@@ -58,7 +58,8 @@ class WaylandRun(DesktopTestCase):
         self.addCleanup(lambda: program.running() and program.stop())
         app = self.access.application(program.pid)
         main = at.window(app, MAIN_TITLE, roles=(at.FRAME,))
-        targets = [(None, MAIN_MEMO), (LATTICE, "显示区"), (CONE, "类似圆锥的底面的半径R：")]
+        targets = [(None, MAIN_MEMO), (LATTICE, "显示区"),
+                   (CONE, "类似圆锥的底面的半径R：")]
         for form, edit_name in targets:
             with self.subTest(form=form.name if form else "the main window", edit=edit_name):
                 root = main

@@ -29,7 +29,7 @@ from velqorn_desktop.accessible import Accessibility
 from velqorn_desktop.forms import FORMS, MAIN_TITLE
 from velqorn_desktop.selections import CLIPBOARD, PRIMARY, Selections
 from velqorn_desktop.session import Session
-from velqorn_desktop.waiting import scaled, wait_for
+from velqorn_desktop.waiting import scaled
 from velqorn_desktop.x11 import X11Program
 
 # ---- the events ----------------------------------------------------------------------------
@@ -132,15 +132,15 @@ SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime e
 
 # Every caption a window of the program may carry: the main window, the forms, and the
 # boxes (the error box carries the main window's title).
-CAPTIONS = {MAIN_TITLE, "系统提示", "系统操作成功提示", "velqorn"} | {f.caption for f in FORMS}
 FORM_CAPTIONS = {f.caption for f in FORMS}
+CAPTIONS = {MAIN_TITLE, "系统提示", "系统操作成功提示", "velqorn"} | FORM_CAPTIONS
 
 
 @dataclass
 class Snapshot:
-    """The texts of the one-line edits of a form, before an event."""
+    """The texts of the one-line edits of a form (by its caption), before an event."""
 
-    window: int
+    form: str
     texts: dict
 
 
@@ -385,7 +385,7 @@ class Run:
         box = boxes[0]
         key = box.path
         if key in self.boxes_checked or self.snapshot is None or \
-                self.snapshot.window != form_name:
+                self.snapshot.form != form_name:
             return
         self.boxes_checked.add(key)
         now = self.form_edits(form_node)
