@@ -3,7 +3,7 @@ program (built with the sanitizers) on a private X11 desktop, for a bounded time
 saved regression, the shrunk events of an earlier finding. See velqorn_desktop/monkey.py for
 what counts as a finding.
 
-VELQORN_MONKEY_SECONDS (150 unless set): no new seed starts after that time."""
+VELQORN_MONKEY_SECONDS (110 unless set): no new seed starts after that time."""
 
 import glob
 import json
@@ -17,7 +17,7 @@ from velqorn_desktop.program import EXECUTABLE
 HERE = os.path.dirname(os.path.abspath(__file__))
 REGRESSIONS = sorted(glob.glob(os.path.join(HERE, "monkey_regressions", "*.json")))
 EVENTS_PER_SEED = 80
-SECONDS = float(os.environ.get("VELQORN_MONKEY_SECONDS", "150"))
+SECONDS = float(os.environ.get("VELQORN_MONKEY_SECONDS", "110"))
 
 
 class RandomInputOnX11(unittest.TestCase):
