@@ -32,10 +32,23 @@ wait_for() {
     done
 }
 
-# Lets the program take $1 tenths of a second (stretched by the scale) to open a menu.
-pause() {
-    tenths=$(($1 * scale))
-    sleep "$((tenths / 10)).$((tenths % 10))"
+# The windows showing on the display: the main window, and a menu while it is open.
+showing() {
+    xdotool search --onlyvisible --class . 2>/dev/null | wc -l
+}
+
+more_showing_than() {
+    [ "$(showing)" -gt "$1" ]
+}
+
+# Opens a menu by its access key $1 and picks its item by the key $2 once the menu shows. A
+# program that is still busy (its first start under emulation builds font caches) handles
+# the keys later, so the item's key waits for the menu rather than a fixed time.
+menu() {
+    before=$(showing)
+    xdotool key "$1"
+    wait_for 300 more_showing_than "$before" || fail "no menu opened after $1"
+    xdotool key "$2"
 }
 
 # timeout ends a program that the keys failed to close, with the status 124.
@@ -47,18 +60,14 @@ window=$(timeout $((30 * scale)) xdotool search --sync --onlyvisible --name '^Ve
 echo "Main window: $window"
 timeout $((10 * scale)) xdotool windowfocus --sync "$window" || fail "the main window took no focus"
 
-xdotool key alt+h
-pause 5
-xdotool key c
+menu alt+h c
 wait_for 100 test -s "$work/opened" || fail "the help command did not call xdg-open"
 opened=$(cat "$work/opened")
 [ "$opened" = /usr/lib/velqorn/Velqorn.chm ] ||
     fail "the help command opened \"$opened\", not /usr/lib/velqorn/Velqorn.chm"
 echo "Help opened: $opened"
 
-xdotool key alt+f
-pause 5
-xdotool key e
+menu alt+f e
 status=0
 wait "$pid" || status=$?
 pid=
