@@ -26,7 +26,7 @@ from dataclasses import dataclass
 
 from velqorn_desktop import accessible as at
 from velqorn_desktop.accessible import Accessibility
-from velqorn_desktop.forms import FORMS, MAIN_TITLE
+from velqorn_desktop.forms import FILE_MENU, FORMS, MAIN_TITLE
 from velqorn_desktop.selections import CLIPBOARD, PRIMARY, Selections
 from velqorn_desktop.session import Session
 from velqorn_desktop.waiting import scaled
@@ -231,9 +231,11 @@ class Run:
                 time.sleep(scaled(0.3))
         if program.program.running():
             self.focus_main()
-            program.x.key("alt+f")
-            time.sleep(scaled(0.4))
-            program.x.key("e")
+            # The item's key waits for the menu to show: a busy program opens it late.
+            try:
+                program.menu(FILE_MENU, "alt+f", "e")
+            except AssertionError as error:
+                raise Finding("File > Exit", f"the file menu did not open: {error}") from None
         self.check_ended_well("File > Exit at the end of the run")
         self.program = None
 
