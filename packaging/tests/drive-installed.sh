@@ -6,8 +6,11 @@
 # wait, for a program that runs under emulation.
 set -eu
 scale=${VELQORN_DESKTOP_WAIT_SCALE:-1}
+# On failure the screen as it was is kept beside the screenshots, with the windows showing.
 fail() {
     echo "FAIL: $*"
+    echo "Windows showing: $(showing_names)"
+    import -window root "${VELQORN_FAILURE_SHOT:-/dev/null}" 2>/dev/null || true
     exit 1
 }
 work=$(mktemp -d)
@@ -37,6 +40,12 @@ showing() {
     xdotool search --onlyvisible --class . 2>/dev/null | wc -l
 }
 
+showing_names() {
+    for id in $(xdotool search --onlyvisible --class . 2>/dev/null); do
+        printf '%s "%s"; ' "$id" "$(xdotool getwindowname "$id" 2>/dev/null)"
+    done
+}
+
 more_showing_than() {
     [ "$(showing)" -gt "$1" ]
 }
@@ -48,6 +57,7 @@ menu() {
     before=$(showing)
     xdotool key "$1"
     wait_for 300 more_showing_than "$before" || fail "no menu opened after $1"
+    echo "After $1: $(showing_names)"
     xdotool key "$2"
 }
 
