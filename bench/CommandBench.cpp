@@ -10,9 +10,9 @@
 #include "lattice/CubeLattice.h"
 #include "mechanics/Uyundongxue.h"
 #include "particle4d/Ud4num.h"
-#include "shell/Arithmetic.h"
-#include "shell/NumberText.h"
-#include "shell/TextLines.h"
+#include "shell/number/Arithmetic.h"
+#include "shell/number/NumberText.h"
+#include "shell/number/TextLines.h"
 
 #include <benchmark/benchmark.h>
 

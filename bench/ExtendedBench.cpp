@@ -3,7 +3,7 @@
 //
 // Each operation is a separate non-inlined function, so that an instruction count per
 // call can be read from callgrind (see count-instructions.sh).
-#include "shell/Arithmetic.h"
+#include "shell/number/Arithmetic.h"
 
 #include <benchmark/benchmark.h>
 

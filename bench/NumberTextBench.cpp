@@ -4,7 +4,7 @@
 //
 // Each conversion is a separate non-inlined function, so that an instruction count per
 // call can be read from callgrind (see count-instructions.sh).
-#include "shell/NumberText.h"
+#include "shell/number/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "cone/ConeValues.h"
 
-#include "shell/Arithmetic.h"
+#include "shell/number/Arithmetic.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "cone/UFrmCaLcV.h"
 
 #include "platform/FormBuilder.h"
-#include "shell/Command.h"
-#include "shell/FieldBinding.h"
+#include "shell/binding/Command.h"
+#include "shell/binding/FieldBinding.h"
 
 TFrmCalcV* FrmCalcV = nullptr;
 

@@ -8,7 +8,7 @@
 
 #include "cone/ConeValues.h"
 #include "platform/Controls.h"
-#include "shell/FieldBinding.h"
+#include "shell/binding/FieldBinding.h"
 
 #include <array>
 

@@ -3,9 +3,9 @@
 // separator and E or e; and the text FloatToStr shows for the stored value reads back
 // to the same text, with either separator (at the very top of the double range the shown
 // text rounds above the largest double and storing it faults).
-#include "shell/Arithmetic.h"
-#include "shell/Exceptions.h"
-#include "shell/NumberText.h"
+#include "shell/number/Arithmetic.h"
+#include "shell/number/Exceptions.h"
+#include "shell/number/NumberText.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "lattice/CubeLattice.h"
 
-#include "shell/Arithmetic.h"
-#include "shell/NumberText.h"
-#include "shell/TextLines.h"
+#include "shell/number/Arithmetic.h"
+#include "shell/number/NumberText.h"
+#include "shell/number/TextLines.h"
 
 #include <string>
 

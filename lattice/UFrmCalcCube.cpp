@@ -1,9 +1,9 @@
 #include "lattice/UFrmCalcCube.h"
 
 #include "platform/FormBuilder.h"
-#include "shell/Command.h"
-#include "shell/FieldBinding.h"
-#include "shell/MemoLines.h"
+#include "shell/binding/Command.h"
+#include "shell/binding/FieldBinding.h"
+#include "shell/binding/MemoLines.h"
 
 TFrmCalcCube* FrmCalcCube = nullptr;
 

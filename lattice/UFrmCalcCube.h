@@ -7,7 +7,7 @@
 
 #include "lattice/CubeLattice.h"
 #include "platform/Controls.h"
-#include "shell/FieldBinding.h"
+#include "shell/binding/FieldBinding.h"
 
 #include <array>
 

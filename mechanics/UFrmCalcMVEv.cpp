@@ -2,8 +2,8 @@
 
 #include "mechanics/Uyundongxue.h"
 #include "platform/FormBuilder.h"
-#include "shell/Command.h"
-#include "shell/FieldBinding.h"
+#include "shell/binding/Command.h"
+#include "shell/binding/FieldBinding.h"
 
 TFrmCalcMVEv* FrmCalcMVEv = nullptr;
 

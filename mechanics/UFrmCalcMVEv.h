@@ -4,7 +4,7 @@
 // so a bad text in any edit stops every command and a division fault rewrites nothing.
 
 #include "platform/Controls.h"
-#include "shell/FieldBinding.h"
+#include "shell/binding/FieldBinding.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "mechanics/Uyundongxue.h"
 
-#include "shell/Arithmetic.h"
+#include "shell/number/Arithmetic.h"
 
 namespace {
 

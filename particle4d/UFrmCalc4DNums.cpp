@@ -2,9 +2,9 @@
 
 #include "platform/Application.h"
 #include "platform/FormBuilder.h"
-#include "shell/Command.h"
-#include "shell/FieldBinding.h"
-#include "shell/TextLines.h"
+#include "shell/binding/Command.h"
+#include "shell/binding/FieldBinding.h"
+#include "shell/number/TextLines.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "particle4d/Ud4num.h"
 
-#include "shell/Exceptions.h"
-#include "shell/NumberText.h"
-#include "shell/TextLines.h"
+#include "shell/number/Exceptions.h"
+#include "shell/number/NumberText.h"
+#include "shell/number/TextLines.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include "particle4d/UFrmCalc4DNums.h"
 #include "platform/Font.h"
 #include "shell/AppIcon.h"
-#include "shell/Command.h"
+#include "shell/binding/Command.h"
 #include "shell/HelpFile.h"
 #include "shell/UAboutBox.h"
 

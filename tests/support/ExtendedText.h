@@ -3,7 +3,7 @@
 // exponent, then the significand), followed by the nearest double for the reader:
 // "0x3FFF:8000000000000000 (1)". GoogleTest prints values of the type with it.
 
-#include "shell/Extended.h"
+#include "shell/number/Extended.h"
 
 #include <cstdio>
 #include <ostream>

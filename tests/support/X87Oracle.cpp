@@ -1,7 +1,7 @@
 #include "tests/support/X87Oracle.h"
 
-#include "shell/Arithmetic.h"
-#include "shell/Exceptions.h"
+#include "shell/number/Arithmetic.h"
+#include "shell/number/Exceptions.h"
 
 #include <bit>
 #include <cfenv>

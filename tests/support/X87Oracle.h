@@ -9,7 +9,7 @@
 #error "The x87 oracle needs an x86-64 processor"
 #endif
 
-#include "shell/Extended.h"
+#include "shell/number/Extended.h"
 
 #include <cstdint>
 #include <string>
@@ -49,7 +49,7 @@ double DoubleSum(double a, double b);
 double DoubleDifference(double a, double b);
 
 // One operation of the type beside the x87. For the quotient, Divide
-// (shell/Arithmetic.h) beside the x87's division and its flags; for the conversion to
+// (shell/number/Arithmetic.h) beside the x87's division and its flags; for the conversion to
 // double, Store beside the x87's store and its overflow flag.
 enum class Operation { Add, Subtract, Multiply, Divide, SquareRoot, ToDouble };
 const char* NameOf(Operation operation);

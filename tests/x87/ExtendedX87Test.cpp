@@ -3,9 +3,9 @@
 // cancellation, results near the overflow limit and in the subnormal range, huge and
 // tiny mixes, zeros of both signs, infinities and NaN. The encodings must agree bit for
 // bit (a NaN with a NaN), and so must the faults of Divide and Store.
-#include "shell/Arithmetic.h"
-#include "shell/Exceptions.h"
-#include "shell/NumberText.h"
+#include "shell/number/Arithmetic.h"
+#include "shell/number/Exceptions.h"
+#include "shell/number/NumberText.h"
 #include "tests/support/RandomOperands.h"
 #include "tests/support/X87Oracle.h"
 

@@ -8,8 +8,8 @@
 #include "lattice/CubeLattice.h"
 #include "mechanics/Uyundongxue.h"
 #include "particle4d/Ud4num.h"
-#include "shell/Arithmetic.h"
-#include "shell/Exceptions.h"
+#include "shell/number/Arithmetic.h"
+#include "shell/number/Exceptions.h"
 #include "tests/support/RandomOperands.h"
 #include "tests/support/X87Oracle.h"
 
