@@ -43,7 +43,7 @@ Extended Divide(Extended dividend, Extended divisor) {
         throw EZeroDivide();
     }
     // A NaN passes on without a fault; an infinity divided by zero is an exact infinity.
-    return Quotient(dividend, divisor);
+    return UncheckedQuotient(dividend, divisor);
 }
 
 Extended Sqrt(double x) {
@@ -51,7 +51,7 @@ Extended Sqrt(double x) {
         DomainErrorHandler()("sqrt: DOMAIN error");
         return Extended::NaN();
     }
-    return SquareRoot(x);
+    return UncheckedSquareRoot(x);
 }
 
 void SetSqrtDomainErrorHandler(SqrtDomainErrorHandler handler) {

@@ -96,13 +96,13 @@ Extended operator*(Extended a, Extended b) {
         [&](mpfr_ptr r) { return mpfr_mul(r, MpfrValue(a), MpfrValue(b), MPFR_RNDN); });
 }
 
-Extended Quotient(Extended dividend, Extended divisor) {
+Extended UncheckedQuotient(Extended dividend, Extended divisor) {
     return MpfrValue::Rounded([&](mpfr_ptr r) {
         return mpfr_div(r, MpfrValue(dividend), MpfrValue(divisor), MPFR_RNDN);
     });
 }
 
-Extended SquareRoot(Extended value) {
+Extended UncheckedSquareRoot(Extended value) {
     return MpfrValue::Rounded(
         [&](mpfr_ptr r) { return mpfr_sqrt(r, MpfrValue(value), MPFR_RNDN); });
 }

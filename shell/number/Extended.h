@@ -6,7 +6,8 @@
 //
 // Every operation gives the exact result rounded once to that format, to nearest with
 // ties to even, as the x87 does at 64-bit precision with every exception masked:
-//   a + b, a - b, a * b, Quotient(a, b), SquareRoot(a)  correctly rounded; beyond the
+//   a + b, a - b, a * b, UncheckedQuotient(a, b), UncheckedSquareRoot(a)  correctly rounded; beyond
+//   the
 //       range an infinity, below it a subnormal or a zero of the result's sign;
 //   inf - inf, 0 * inf, 0 / 0, inf / inf, the root of a negative number  a NaN;
 //   a / 0 for a non-zero a  an infinity.
@@ -88,10 +89,11 @@ private:
 Extended operator+(Extended a, Extended b);
 Extended operator-(Extended a, Extended b);
 Extended operator*(Extended a, Extended b);
-// No operator /: formulas divide with Divide (shell/number/Arithmetic.h), which decides the
-// faults first.
-Extended Quotient(Extended dividend, Extended divisor);
-Extended SquareRoot(Extended value);
+// No operator /, and the names say "unchecked": a formula divides and takes roots with
+// Divide and Sqrt (shell/number/Arithmetic.h), which decide the faults first; these two
+// give an infinity or a NaN quietly.
+Extended UncheckedQuotient(Extended dividend, Extended divisor);
+Extended UncheckedSquareRoot(Extended value);
 
 // Numeric comparison: -0 == +0, a NaN is unordered (equal to nothing, itself included).
 bool operator==(Extended a, Extended b);

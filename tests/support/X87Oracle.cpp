@@ -175,7 +175,7 @@ const char* NameOf(Operation operation) {
     case Operation::Divide:
         return "Divide(a, b)";
     case Operation::SquareRoot:
-        return "SquareRoot(a)";
+        return "UncheckedSquareRoot(a)";
     case Operation::ToDouble:
         return "Store(a)";
     }
@@ -207,7 +207,7 @@ std::string Disagreement(Operation operation, long double a, long double b) {
         expectedFault = FaultOf([&] { expected = Divide(a, b); });
         break;
     case Operation::SquareRoot:
-        result = SquareRoot(x);
+        result = UncheckedSquareRoot(x);
         expected = std::sqrt(va);
         break;
     case Operation::ToDouble:

@@ -67,8 +67,8 @@ TEST(Extended, RoundsEachResultOnceToNearestTiesToEven) {
          X(0x3FC0, 0x8000000000000000)},
         {"x - x is +0", Subtract, kThree, kThree, kZero},
         {"-0 + -0 is -0", Add, kMinusZero, kMinusZero, kMinusZero},
-        {"1 / 3 in 64 bits", Quotient, kOne, kThree, X(0x3FFD, 0xAAAAAAAAAAAAAAAB)},
-        {"2 / 3 in 64 bits", Quotient, kTwo, kThree, X(0x3FFE, 0xAAAAAAAAAAAAAAAB)},
+        {"1 / 3 in 64 bits", UncheckedQuotient, kOne, kThree, X(0x3FFD, 0xAAAAAAAAAAAAAAAB)},
+        {"2 / 3 in 64 bits", UncheckedQuotient, kTwo, kThree, X(0x3FFE, 0xAAAAAAAAAAAAAAAB)},
     };
     for (const BinaryRow& row : rows)
         EXPECT_TRUE(Same(row.operation(row.a, row.b), row.result)) << row.what;
@@ -77,12 +77,12 @@ TEST(Extended, RoundsEachResultOnceToNearestTiesToEven) {
 TEST(Extended, KeepsTheX87RangeWithItsSubnormals) {
     const BinaryRow rows[] = {
         {"the largest value times 2 overflows", Multiply, kLargest, kTwo, kInfinity},
-        {"the largest value / 0.5 overflows", Quotient, kLargest, kHalf, kInfinity},
+        {"the largest value / 0.5 overflows", UncheckedQuotient, kLargest, kHalf, kInfinity},
         {"half the smallest normal is subnormal", Multiply, kSmallestNormal, kHalf,
          X(0x0000, 0x4000000000000000)},
         {"the smallest normal less the smallest subnormal", Subtract, kSmallestNormal,
          kSmallestSubnormal, X(0x0000, 0x7FFFFFFFFFFFFFFF)},
-        {"the smallest normal / 2^63 is the smallest subnormal", Quotient, kSmallestNormal,
+        {"the smallest normal / 2^63 is the smallest subnormal", UncheckedQuotient, kSmallestNormal,
          X(0x403E, 0x8000000000000000), kSmallestSubnormal},
         {"half the smallest subnormal ties to zero", Multiply, kSmallestSubnormal, kHalf, kZero},
         {"a quarter of the smallest negative subnormal is -0", Multiply, -kSmallestSubnormal,
@@ -98,8 +98,8 @@ TEST(Extended, KeepsTheX87RangeWithItsSubnormals) {
         {"a subnormal product is rounded once, from the exact value", Multiply,
          X(0x1FFF, 0x8000000000000001), X(0x1FFF, 0x8000000000000001),
          X(0x0000, 0x2000000000000001)},
-        {"a subnormal quotient ties to even", Quotient, X(0x0001, 0xC000000000000001), kTwo,
-         X(0x0000, 0x6000000000000000)},
+        {"a subnormal quotient ties to even", UncheckedQuotient, X(0x0001, 0xC000000000000001),
+         kTwo, X(0x0000, 0x6000000000000000)},
     };
     for (const BinaryRow& row : rows)
         EXPECT_TRUE(Same(row.operation(row.a, row.b), row.result)) << row.what;
@@ -109,10 +109,10 @@ TEST(Extended, InfinitiesZerosAndNaN) {
     const BinaryRow rows[] = {
         {"infinity - infinity", Subtract, kInfinity, kInfinity, Extended::NaN()},
         {"0 x infinity", Multiply, kZero, kInfinity, Extended::NaN()},
-        {"1 / 0", Quotient, kOne, kZero, kInfinity},
-        {"-1 / 0", Quotient, -kOne, kZero, -kInfinity},
-        {"1 / -0", Quotient, kOne, kMinusZero, -kInfinity},
-        {"0 / 0", Quotient, kZero, kZero, Extended::NaN()},
+        {"1 / 0", UncheckedQuotient, kOne, kZero, kInfinity},
+        {"-1 / 0", UncheckedQuotient, -kOne, kZero, -kInfinity},
+        {"1 / -0", UncheckedQuotient, kOne, kMinusZero, -kInfinity},
+        {"0 / 0", UncheckedQuotient, kZero, kZero, Extended::NaN()},
         {"NaN + 1", Add, Extended::NaN(), kOne, Extended::NaN()},
     };
     for (const BinaryRow& row : rows)
@@ -133,7 +133,7 @@ TEST(Extended, SquareRoot) {
         {"-1 is NaN", -kOne, Extended::NaN()},
     };
     for (const auto& row : rows)
-        EXPECT_TRUE(Same(SquareRoot(row.x), row.root)) << row.what;
+        EXPECT_TRUE(Same(UncheckedSquareRoot(row.x), row.root)) << row.what;
 }
 
 TEST(Extended, HoldsEveryDoubleExactly) {
