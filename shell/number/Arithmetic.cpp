@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -54,6 +55,6 @@ Extended Sqrt(double x) {
     return UncheckedSquareRoot(x);
 }
 
-void SetSqrtDomainErrorHandler(SqrtDomainErrorHandler handler) {
-    DomainErrorHandler() = handler ? std::move(handler) : WriteToStandardError;
+SqrtDomainErrorHandler SetSqrtDomainErrorHandler(SqrtDomainErrorHandler handler) {
+    return std::exchange(DomainErrorHandler(), handler ? std::move(handler) : WriteToStandardError);
 }

@@ -33,7 +33,8 @@ Extended Divide(Extended dividend, Extended divisor);
 // "sqrt: DOMAIN error" and returns a quiet NaN.
 Extended Sqrt(double x);
 
-// Replaces the handler of the square root's domain error; an empty function restores
-// the default, which writes the message as one line to standard error.
+// Replaces the handler of the square root's domain error and returns the one it replaces;
+// an empty function stands for the default, which writes the message as one line to
+// standard error.
 using SqrtDomainErrorHandler = std::function<void(const char* message)>;
-void SetSqrtDomainErrorHandler(SqrtDomainErrorHandler handler);
+SqrtDomainErrorHandler SetSqrtDomainErrorHandler(SqrtDomainErrorHandler handler);
