@@ -5,7 +5,14 @@
 namespace {
 
 void OpenWithDesktop(const QString& path) {
-    QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+    QProcess opener;
+    opener.setProgram(QStringLiteral("xdg-open"));
+    opener.setArguments({path});
+    // With a child modifier Qt starts the viewer with fork rather than vfork. Under
+    // qemu-user (an arm64 build run on another processor), where vfork is a plain fork,
+    // Qt 6.8's vfork road fails and no viewer starts; fork works everywhere.
+    opener.setChildProcessModifier([] {});
+    opener.startDetached();
 }
 
 DocumentOpener& Opener() {
