@@ -1,20 +1,13 @@
 #pragma once
 // Number text: how a double becomes the text the user sees and how typed text becomes
 // a number. Texts are UTF-8; the conversions look at single bytes only, so a
-// multi-byte character is never a digit, sign, separator or space for them.
+// multi-byte character is never a digit, sign, separator or space for them. Both use
+// the separator of shell/number/DecimalSeparator.h, which this header brings along.
 
+#include "shell/number/DecimalSeparator.h"
 #include "shell/number/Extended.h"
 
 #include <string>
-
-// The decimal separator both conversions use: one ASCII character, "." until the
-// program reads the user's locale.
-char DecimalSeparator();
-void SetDecimalSeparator(char separator);
-
-// The first character of the user's locale's decimal symbol (LC_NUMERIC from the
-// environment), or "." when it cannot be read or is not a single-byte character.
-char LocaleDecimalSeparator();
 
 // The general format with 15 significant digits: "0.001", "1E-8", "360",
 // "3.14159265358979", "-2.5", "1E15"; "NAN", "INF", "-INF"; "0" for either zero.
