@@ -17,7 +17,9 @@
 // Conversions: every double is an Extended value exactly (implicit, so that a formula
 // step reads "kPi * R * R"); RoundToDouble rounds to nearest, ties to even, into the
 // double range (an infinity beyond it, a subnormal or zero below it). The arithmetic is
-// GNU MPFR's at 64-bit precision; a value keeps its one limb inline (no heap).
+// GNU MPFR's at 64-bit precision; a value keeps its one limb inline (no heap). Neither
+// conversion calls MPFR, except RoundToDouble for a result below the normal double range
+// or a NaN: reading a number and storing it costs no MPFR call.
 
 #include <bit>
 #include <compare>
