@@ -77,36 +77,15 @@ Extended Extended::FromDecimal(const char* text) {
         [&](mpfr_ptr r) { return mpfr_strtofr(r, text, nullptr, 10, MPFR_RNDN); });
 }
 
-double Extended::RoundToDouble() const {
-    // Inside the normal double range the rounding is the 64-bit significand's to 53 bits,
-    // done here in integers: every stored value read from a text or computed by a formula
-    // takes this way. The subnormal range and NaNs (whose bits MPFR decides) go to MPFR.
-    constexpr std::int32_t kLowestNormal = -1021; // 0.5 x 2^-1021 = 2^-1022
-    constexpr std::int32_t kHighestFinite = 1024;
+double Extended::RoundToDoubleOutsideTheNormalRange() const {
     const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
     if (kind_ == Kind::Zero)
         return std::bit_cast<double>(sign);
-    const bool beyond =
-        kind_ == Kind::Infinity || (kind_ == Kind::Regular && exponent_ > kHighestFinite);
-    if (beyond)
+    if (kind_ == Kind::Infinity || (kind_ == Kind::Regular && exponent_ > kHighestDoubleExponent))
         return std::bit_cast<double>(sign | 0x7FF0000000000000);
-    if (kind_ == Kind::NaN || exponent_ < kLowestNormal)
-        return mpfr_get_d(MpfrValue(*this), MPFR_RNDN);
-    // Ties to even on the 11 bits that go; a carry out of 53 bits moves up one binade.
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 10;
-    const std::uint64_t dropped = significand_ & (2 * kHalf - 1);
-    std::uint64_t kept = significand_ >> 11;
-    kept += dropped > kHalf || (dropped == kHalf && (kept & 1) != 0);
-    std::int32_t exponent = exponent_;
-    if (kept >> 53 != 0) {
-        kept >>= 1;
-        ++exponent;
-    }
-    if (exponent > kHighestFinite)
-        return std::bit_cast<double>(sign | 0x7FF0000000000000);
-    constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
-    const auto biased = static_cast<std::uint64_t>(exponent + 1022);
-    return std::bit_cast<double>(sign | biased << 52 | (kept & kFraction));
+    // A subnormal double rounds at a bit that depends on the exponent, and a NaN's bits
+    // are MPFR's to decide.
+    return mpfr_get_d(MpfrValue(*this), MPFR_RNDN);
 }
 
 Extended operator+(Extended a, Extended b) {

@@ -57,7 +57,7 @@ public:
     // The sign bit (set for -0 too); false for a NaN.
     constexpr bool SignBit() const { return negative_; }
 
-    double RoundToDouble() const;
+    inline double RoundToDouble() const;
 
     friend constexpr Extended operator-(Extended value) {
         if (value.kind_ != Kind::NaN)
@@ -78,6 +78,12 @@ private:
     static constexpr std::uint16_t kX87SignBit = 0x8000;
     static constexpr std::uint16_t kX87ExponentField = 0x7FFF;
     static constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
+    // The exponents of the normal doubles: 0.5 x 2^-1021 = 2^-1022 to just below 2^1024.
+    static constexpr std::int32_t kLowestDoubleExponent = -1021;
+    static constexpr std::int32_t kHighestDoubleExponent = 1024;
+
+    // RoundToDouble for zeros, infinities, NaNs and values outside the normal doubles.
+    double RoundToDoubleOutsideTheNormalRange() const;
 
     constexpr Extended(Kind kind, bool negative, std::int32_t exponent, std::uint64_t significand)
         : significand_(significand), exponent_(exponent), kind_(kind), negative_(negative) {}
@@ -119,6 +125,23 @@ constexpr Extended::Extended(double value) {
         significand_ = fraction << shift;
         exponent_ = 64 - 1074 - shift;
     }
+}
+
+// Inline, since every Store takes it: the 64-bit significand rounded to 53 bits, ties to
+// even, in integers. The 53 kept bits are added onto the exponent field below theirs, so
+// that their leading bit completes the exponent and a carry out of them moves it up one
+// (at the top of the range to the infinity's encoding).
+double Extended::RoundToDouble() const {
+    if (kind_ != Kind::Regular || exponent_ < kLowestDoubleExponent ||
+        exponent_ > kHighestDoubleExponent)
+        return RoundToDoubleOutsideTheNormalRange();
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 10;
+    const std::uint64_t kept = significand_ >> 11;
+    const std::uint64_t dropped = significand_ & (2 * kHalf - 1);
+    const std::uint64_t up = dropped > kHalf || (dropped == kHalf && (kept & 1) != 0);
+    const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
+    const auto field = static_cast<std::uint64_t>(exponent_ + 1021) << 52;
+    return std::bit_cast<double>(sign | (field + kept + up));
 }
 
 constexpr Extended Extended::FromX87Bits(std::uint16_t signAndExponent, std::uint64_t significand) {

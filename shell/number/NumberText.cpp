@@ -92,6 +92,8 @@ Extended StrToFloat(const std::string& text) {
         ThrowNotANumber(text);
     if (const std::optional<double> exact = ReadWithExactDoubles(parts))
         return *exact;
+    if (const std::optional<double> wide = ReadWithWideIntegers(parts))
+        return *wide;
     if (const std::optional<Extended> value = ReadInFull(parts))
         return *value;
     ThrowNotANumber(text);
