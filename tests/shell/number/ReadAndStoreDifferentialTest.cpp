@@ -1,8 +1,8 @@
 // Reading a number and storing it takes shortcuts without MPFR: the value of a short
-// decimal formed by one exact double operation, and the rounding of an extended value to
-// double in integers. Each is checked here on many seeded random inputs against the way
-// without the shortcut and against GNU MPFR itself, bit for bit. The seed is printed;
-// VELQORN_TEST_SEED=<seed> repeats a run.
+// decimal formed by one exact double operation or by one product with a 128-bit power of
+// five, and the rounding of an extended value to double in integers. Each is checked here on many
+// seeded random inputs against the way without the shortcut and against GNU MPFR itself, bit for
+// bit. The seed is printed; VELQORN_TEST_SEED=<seed> repeats a run.
 #include "shell/number/Arithmetic.h"
 #include "shell/number/DecimalReading.h"
 #include "shell/number/Exceptions.h"
@@ -180,13 +180,31 @@ Sample AtTheShortcutsLimits(std::mt19937_64& random) {
     return Spell(random, digits, scale, Coin(random));
 }
 
-// Short and long digit strings under every small scale: inside the shortcut and just
-// outside it, including 20 digits whose integer no longer fits 64 bits.
+// Short and long digit strings under every scale the shortcuts take and a few beyond,
+// including 20 digits whose integer no longer fits 64 bits.
 Sample AnyDigitsSmallScale(std::mt19937_64& random) {
     std::string digits = RandomDigits(random, Uniform(random, 1, 21));
     if (Uniform(random, 0, 7) == 0)
         digits.insert(0, Uniform(random, 1, 25), '0'); // leading zeros count for nothing
-    return Spell(random, digits, Uniform(random, -45, 45), Coin(random));
+    return Spell(random, digits, Uniform(random, -60, 60), Coin(random));
+}
+
+// Decimals of 16 to 19 digits just below or above the halfway point between two
+// neighbouring doubles, where a product truncated too early would round the wrong way.
+Sample NearHalfway(std::mt19937_64& random) {
+    const double power = std::uniform_real_distribution<double>(-62, 80)(random);
+    const double low = std::pow(10.0, power);
+    mpfr_t halfway;
+    mpfr_init2(halfway, 64);
+    mpfr_set_d(halfway, low, MPFR_RNDN);
+    mpfr_add_d(halfway, halfway, (std::nextafter(low, INFINITY) - low) / 2, MPFR_RNDN);
+    const int digits = Uniform(random, 16, 19);
+    char text[32];
+    mpfr_exp_t exponent = 0;
+    mpfr_get_str(text, &exponent, 10, static_cast<std::size_t>(digits), halfway,
+                 Coin(random) ? MPFR_RNDD : MPFR_RNDU);
+    mpfr_clear(halfway);
+    return Spell(random, text, static_cast<int>(exponent) - digits, Coin(random));
 }
 
 // The edges of the double range: subnormals and the smallest values, where the result
@@ -213,13 +231,19 @@ struct Shape {
 const Shape kShapes[] = {
     {"texts FloatToStr shows", ShownDouble},
     {"at the shortcut's limits", AtTheShortcutsLimits},
-    {"1 to 21 digits, scales -45 to 45", AnyDigitsSmallScale},
+    {"1 to 21 digits, scales -60 to 60", AnyDigitsSmallScale},
+    {"near halfway between doubles", NearHalfway},
     {"edges of the double range", RangeEdges},
 };
 
-// Empty when the sample reads alike every way, otherwise what differs. Counts the
-// samples the shortcut takes.
-std::string Disagreement(const Sample& sample, long& shortcuts) {
+// How many samples each shortcut took.
+struct Shortcuts {
+    long exactDoubles = 0;
+    long wideIntegers = 0;
+};
+
+// Empty when the sample reads alike every way, otherwise what differs.
+std::string Disagreement(const Sample& sample, Shortcuts& shortcuts) {
     DecimalParts parts;
     if (!ParseDecimal(sample.text, '.', parts))
         return "not taken by the grammar";
@@ -227,11 +251,14 @@ std::string Disagreement(const Sample& sample, long& shortcuts) {
     if (!full)
         return "no value the full way";
     const double nearest = DoubleFormat::Nearest(sample.decimal);
-    const std::optional<double> exact = ReadWithExactDoubles(parts);
-    if (exact) {
-        ++shortcuts;
+    if (const std::optional<double> exact = ReadWithExactDoubles(parts)) {
+        ++shortcuts.exactDoubles;
         if (Extended(*exact).ToX87Bits() != full->ToX87Bits())
-            return "the shortcut gives " + Hex(*exact) + ", the full way " + X87Hex(*full);
+            return "exact doubles give " + Hex(*exact) + ", the full way " + X87Hex(*full);
+    } else if (const std::optional<double> wide = ReadWithWideIntegers(parts)) {
+        ++shortcuts.wideIntegers;
+        if (Extended(*wide).ToX87Bits() != full->ToX87Bits())
+            return "wide integers give " + Hex(*wide) + ", the full way " + X87Hex(*full);
     }
     const Extended read = StrToFloat(sample.text);
     if (read.ToX87Bits() != full->ToX87Bits())
@@ -247,12 +274,13 @@ std::string Disagreement(const Sample& sample, long& shortcuts) {
     return {};
 }
 
-TEST(ReadAndStoreDifferential, ShortcutFullWayAndMpfrAgreeOnRandomTexts) {
+TEST(ReadAndStoreDifferential, ShortcutsFullWayAndMpfrAgreeOnRandomTexts) {
     std::uint64_t stream = 0;
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.what);
         std::mt19937_64 random(Seed() + stream++);
-        long shortcuts = 0, disagreements = 0;
+        Shortcuts shortcuts;
+        long disagreements = 0;
         for (long i = 0; i < kTextsPerShape; ++i) {
             const Sample sample = shape.make(random);
             const std::string disagreement = Disagreement(sample, shortcuts);
@@ -260,40 +288,56 @@ TEST(ReadAndStoreDifferential, ShortcutFullWayAndMpfrAgreeOnRandomTexts) {
                 ADD_FAILURE() << "\"" << sample.text << "\": " << disagreement;
         }
         EXPECT_EQ(disagreements, 0) << "of " << kTextsPerShape << " texts";
-        std::printf("%-36s %5.1f%% of the texts took the shortcut\n", shape.what,
-                    100.0 * shortcuts / kTextsPerShape);
+        std::printf("%-36s shortcuts: exact doubles %5.1f%%, wide integers %5.1f%%\n", shape.what,
+                    100.0 * shortcuts.exactDoubles / kTextsPerShape,
+                    100.0 * shortcuts.wideIntegers / kTextsPerShape);
     }
 }
 
-// Texts at the limits that must and must not take the shortcut, with their values.
-TEST(ReadAndStoreDifferential, ShortcutTakesExactlyTheTextsItCanRoundOnce) {
+enum class Way { ExactDoubles, WideIntegers, Full };
+
+Way WayOf(const DecimalParts& parts) {
+    if (ReadWithExactDoubles(parts))
+        return Way::ExactDoubles;
+    return ReadWithWideIntegers(parts) ? Way::WideIntegers : Way::Full;
+}
+
+// Texts at the limits of each shortcut, the way that reads them, and their values.
+TEST(ReadAndStoreDifferential, EachShortcutTakesExactlyTheTextsItCanRoundOnce) {
     const struct {
         const char* text;
-        bool shortcut;
+        Way way;
     } rows[] = {
-        {"9007199254740992", true},
-        {"9007199254740993", false},
-        {"9007199254740991e22", true},
-        {"9007199254740991e23", false},
-        {"9007199254740991e-22", true},
-        {"9007199254740991e-23", false},
-        {"-0", true},
-        {"-0.0e5", true},
-        {"0.0000000000000000001", true},
-        {"1e-23", false},
-        {"90071992547409920e-1", false},
-        {"18446744073709551616", false},
-        {"1.23456789012345E-8", true},
-        {"1.23456789012345E-9", false},
-        {"9.99999999999999E29", true},
-        {"000000000000000000000001e22", true},
+        {"9007199254740992", Way::ExactDoubles},
+        {"9007199254740993", Way::Full},
+        {"9007199254740991e22", Way::ExactDoubles},
+        {"9007199254740991e23", Way::WideIntegers},
+        {"9007199254740991e-22", Way::ExactDoubles},
+        {"9007199254740991e-23", Way::WideIntegers},
+        {"-0", Way::ExactDoubles},
+        {"-0.0e5", Way::ExactDoubles},
+        {"0e-40", Way::Full},
+        {"0.0000000000000000001", Way::ExactDoubles},
+        {"1e-23", Way::WideIntegers},
+        {"90071992547409920e-1", Way::Full},
+        {"18446744073709551616", Way::Full},
+        {"1.23456789012345E-8", Way::ExactDoubles},
+        {"1.23456789012345E-9", Way::WideIntegers},
+        {"-1.23456789012345E-30", Way::WideIntegers},
+        {"9.99999999999999E29", Way::ExactDoubles},
+        {"000000000000000000000001e22", Way::ExactDoubles},
+        {"9999999999999999999e-55", Way::WideIntegers},
+        {"9999999999999999999e55", Way::WideIntegers},
+        {"1e-56", Way::Full},
+        {"1e56", Way::Full},
+        {"10000000000000000000e-40", Way::Full},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
         DecimalParts parts;
         ASSERT_TRUE(ParseDecimal(row.text, '.', parts));
-        EXPECT_EQ(ReadWithExactDoubles(parts).has_value(), row.shortcut);
-        long shortcuts = 0;
+        EXPECT_EQ(WayOf(parts), row.way);
+        Shortcuts shortcuts;
         EXPECT_EQ(Disagreement({row.text, row.text}, shortcuts), "");
     }
 }
