@@ -2,12 +2,20 @@
 // snprintf("%.15G") and strtod, and std::to_chars / std::from_chars, which our
 // conversions use for their exact steps.
 //
+// "Read and store" is the road of every edit a window reads, Store(StrToFloat(text)), on
+// full 15-digit texts from 1E-30 to 1E30, beside strtod on the same texts; it is also
+// timed on the texts the exact-double shortcut takes and on the others apart.
+//
 // Each conversion is a separate non-inlined function, so that an instruction count per
-// call can be read from callgrind (see count-instructions.sh).
+// call can be read from callgrind (see count-instructions.sh); those with the same body as
+// another are kept apart from it with noipa, which the compiler does not fold.
+#include "shell/number/Arithmetic.h"
+#include "shell/number/DecimalReading.h"
 #include "shell/number/NumberText.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -51,6 +59,42 @@ const std::vector<std::string>& Texts() {
     return texts;
 }
 
+// What FloatToStr shows for random doubles from 1E-30 to 1E30 (uniform in the logarithm),
+// those with all 15 digits; each is put in one of the other two lists by whether the
+// exact-double shortcut reads it.
+struct FullDigitTexts {
+    std::vector<std::string> all, shortcut, fullWay;
+};
+
+bool TakesTheShortcut(const std::string& text) {
+    DecimalParts parts;
+    return ParseDecimal(text, DecimalSeparator(), parts) && ReadWithExactDoubles(parts);
+}
+
+int SignificantDigits(const std::string& text) {
+    const std::string digits = text.substr(0, text.find('E'));
+    const auto first = digits.find_first_not_of("0.");
+    return static_cast<int>(std::count_if(digits.begin() + static_cast<long>(first), digits.end(),
+                                          [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+const FullDigitTexts& FullDigits() {
+    static const FullDigitTexts texts = [] {
+        std::mt19937_64 random(15);
+        std::uniform_real_distribution<double> power(-30, 30);
+        FullDigitTexts result;
+        while (result.all.size() < kInputCount) {
+            const std::string text = FloatToStr(std::pow(10.0, power(random)));
+            if (SignificantDigits(text) == 15)
+                result.all.push_back(text);
+        }
+        for (const std::string& text : result.all)
+            (TakesTheShortcut(text) ? result.shortcut : result.fullWay).push_back(text);
+        return result;
+    }();
+    return texts;
+}
+
 [[gnu::noinline]] std::string CallFloatToStr(double value) {
     return FloatToStr(value);
 }
@@ -68,6 +112,19 @@ const std::vector<std::string>& Texts() {
 }
 
 [[gnu::noinline]] double CallStrtod(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr);
+}
+
+[[gnu::noipa]] double CallReadAndStore(const std::string& text) {
+    return Store(StrToFloat(text));
+}
+[[gnu::noipa]] double CallReadAndStoreShortcut(const std::string& text) {
+    return Store(StrToFloat(text));
+}
+[[gnu::noipa]] double CallReadAndStoreFullWay(const std::string& text) {
+    return Store(StrToFloat(text));
+}
+[[gnu::noipa]] double CallStrtodFullDigits(const std::string& text) {
     return std::strtod(text.c_str(), nullptr);
 }
 
@@ -138,5 +195,39 @@ void BM_FromChars(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FromChars);
+
+// Texts taken in turn from a list of any length.
+template <double (*Read)(const std::string&)>
+void ReadEach(benchmark::State& state, const std::vector<std::string>& texts) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Read(texts[i]));
+        i = i + 1 == texts.size() ? 0 : i + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_ReadAndStore(benchmark::State& state) {
+    const FullDigitTexts& texts = FullDigits();
+    ReadEach<CallReadAndStore>(state, texts.all);
+    state.counters["shortcut_share"] =
+        static_cast<double>(texts.shortcut.size()) / static_cast<double>(texts.all.size());
+}
+BENCHMARK(BM_ReadAndStore);
+
+void BM_ReadAndStoreShortcut(benchmark::State& state) {
+    ReadEach<CallReadAndStoreShortcut>(state, FullDigits().shortcut);
+}
+BENCHMARK(BM_ReadAndStoreShortcut);
+
+void BM_ReadAndStoreFullWay(benchmark::State& state) {
+    ReadEach<CallReadAndStoreFullWay>(state, FullDigits().fullWay);
+}
+BENCHMARK(BM_ReadAndStoreFullWay);
+
+void BM_StrtodFullDigits(benchmark::State& state) {
+    ReadEach<CallStrtodFullDigits>(state, FullDigits().all);
+}
+BENCHMARK(BM_StrtodFullDigits);
 
 } // namespace

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Instructions per call of each conversion, extended operation and command in
-# velqorn_bench, counted by callgrind, and the ratios of ours to the C library's and of
-# the extended type to long double. Unlike times, the counts do not depend on the load
+# velqorn_bench, counted by callgrind, and the ratios of ours to the C library's (reading
+# and storing a number among them) and of the extended type to long double. Unlike times, the counts do not depend on the load
 # of the machine. Usage: bench/count-instructions.sh [build folder]   (needs valgrind)
 set -eu
 bench=${1:-build}/bench/velqorn_bench
@@ -29,6 +29,9 @@ callgrind_annotate --inclusive=yes --tree=caller --threshold=100 "$out" | awk '
             printf "FloatToStr / snprintf(\"%%.15G\"): %.2f\n", per["FloatToStr"] / per["Snprintf"]
         if (per["Strtod"] > 0)
             printf "StrToFloat / strtod: %.2f\n", per["StrToFloat"] / per["Strtod"]
+        if (per["StrtodFullDigits"] > 0)
+            printf "read and store / strtod (15 digits, 1E-30 to 1E30): %.2f\n",
+                per["ReadAndStore"] / per["StrtodFullDigits"]
         for (name in per)
             if (name ~ /^Extended/ && per["LongDouble" substr(name, 9)] > 0)
                 printf "%s / long double: %.0f\n", name, per[name] / per["LongDouble" substr(name, 9)]
