@@ -22,7 +22,3 @@ QIcon WindowIcon() {
     // created, before its first paint. Larger pictures come from the installed icons.
     return DeferredIcon([] { return QIcon(kIcon48); });
 }
-
-const char* RightsNotice() {
-    return "版权所有 © 2021 Velqorn数学物理计算工具";
-}

@@ -1,6 +1,6 @@
 #pragma once
-// The program's own icon and rights notice, shown in the main window, the About box and
-// the desktop's task bar.
+// The program's own icon, shown in the main window, the About box and the desktop's task
+// bar.
 
 #include <QIcon>
 
@@ -10,4 +10,3 @@ QIcon ApplicationIcon();
 // The icon every window carries for the desktop: the 48-pixel picture, decoded when first
 // drawn.
 QIcon WindowIcon();
-const char* RightsNotice();

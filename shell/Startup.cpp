@@ -9,12 +9,13 @@
 #include "platform/Font.h"
 #include "platform/MessageBox.h"
 #include "shell/AppIcon.h"
-#include "shell/number/Arithmetic.h"
-#include "shell/binding/Command.h"
-#include "shell/number/Exceptions.h"
-#include "shell/number/NumberText.h"
+#include "shell/ProductFacts.h"
 #include "shell/UAboutBox.h"
 #include "shell/UFrmMain.h"
+#include "shell/binding/Command.h"
+#include "shell/number/Arithmetic.h"
+#include "shell/number/Exceptions.h"
+#include "shell/number/NumberText.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -59,7 +60,7 @@ void CreateWindows() {
 void InitializeProgram(const std::function<void()>& createWindows) {
     StartPlatform();
     Application = new TApplication;
-    Application->SetTitle(QStringLiteral("Velqorn数学物理计算工具2021"));
+    Application->SetTitle(Product::Title());
     QObject::connect(Application, &TApplication::LocaleChanged, Application,
                      [] { SetDecimalSeparator(LocaleDecimalSeparator()); });
     QApplication::setWindowIcon(WindowIcon());

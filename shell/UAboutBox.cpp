@@ -1,6 +1,7 @@
 #include "shell/UAboutBox.h"
 
 #include "shell/AppIcon.h"
+#include "shell/ProductFacts.h"
 
 TAboutBox* AboutBox = nullptr;
 
@@ -19,17 +20,17 @@ TAboutBox::TAboutBox(QWidget* parent) : TForm(parent) {
     ProgramIcon->setGeometry(8, 8, 41, 33);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->SetPicture([] { return ApplicationIcon().pixmap(64, 64); });
-    ProgramIcon->setAccessibleName(QStringLiteral("Velqorn数学物理计算工具的图标"));
+    ProgramIcon->setAccessibleName(Product::Name() + QStringLiteral("的图标"));
 
-    ProductName = new TLabel(QStringLiteral("Velqorn数学物理计算工具"), Panel1);
+    ProductName = new TLabel(Product::Name(), Panel1);
     ProductName->setObjectName(QStringLiteral("ProductName"));
     ProductName->setGeometry(64, 16, 181, 13);
 
-    Version = new TLabel(QStringLiteral("版本号：2021"), Panel1);
+    Version = new TLabel(Product::VersionText(), Panel1);
     Version->setObjectName(QStringLiteral("Version"));
     Version->setGeometry(64, 40, 97, 13);
 
-    Copyright = new TLabel(QString::fromUtf8(RightsNotice()), Panel1);
+    Copyright = new TLabel(Product::RightsNotice(), Panel1);
     Copyright->setObjectName(QStringLiteral("Copyright"));
     Copyright->move(8, 80);
     Copyright->adjustSize();

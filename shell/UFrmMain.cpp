@@ -6,10 +6,10 @@
 #include "mechanics/UFrmCalcMVEv.h"
 #include "particle4d/UFrmCalc4DNums.h"
 #include "platform/Font.h"
-#include "shell/AppIcon.h"
-#include "shell/binding/Command.h"
 #include "shell/HelpFile.h"
+#include "shell/ProductFacts.h"
 #include "shell/UAboutBox.h"
+#include "shell/binding/Command.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -38,7 +38,7 @@ TMenu* AddMenu(TMainMenu* bar, const char* name, const QString& caption) {
 
 TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QStringLiteral("Velqorn数学物理计算工具2021"));
+    setWindowTitle(Product::Title());
     setFont(ProgramFont());
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(928, 480), desktop));
@@ -50,7 +50,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
     auto* readyPanel = new TLabel(QStringLiteral("就绪"), StsBar);
     readyPanel->setObjectName(QStringLiteral("StsBarPanel0"));
     readyPanel->setFixedWidth(50);
-    auto* rightsPanel = new TLabel(QString::fromUtf8(RightsNotice()), StsBar);
+    auto* rightsPanel = new TLabel(Product::RightsNotice(), StsBar);
     rightsPanel->setObjectName(QStringLiteral("StsBarPanel1"));
     StsBar->addWidget(readyPanel);
     StsBar->addWidget(rightsPanel, 1);
