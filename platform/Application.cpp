@@ -8,12 +8,14 @@
 
 TApplication* Application = nullptr;
 
-QWidget* TApplication::OwnerWindow() const {
+QWidget* TApplication::WindowInUse() {
+    if (Application == nullptr)
+        return nullptr;
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     if (QWidget* active = QApplication::activeWindow())
         return active;
-    return MainForm();
+    return Application->MainForm();
 }
 
 TApplication::TApplication() {
@@ -51,12 +53,9 @@ void TApplication::Run() {
     }
 }
 
-void TApplication::ShowErrorBox(const QString& text) {
-    ShowMessageBox({text, title_, QMessageBox::Critical, OwnerWindow()});
-}
-
-void TApplication::MessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon) {
-    ShowMessageBox({text, caption, icon, OwnerWindow()});
+void TApplication::MessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon,
+                              QWidget* owner) {
+    PresentMessageBox({text, caption, icon, owner});
 }
 
 // Watches the main window: closing it ends the run, and the locale change that Qt

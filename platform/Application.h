@@ -1,7 +1,6 @@
 #pragma once
 // The application object: the title, the windows it creates and owns for the whole run,
-// the message loop, the error box through which every failed command is reported and the
-// program's own message boxes.
+// the message loop, and the message box through which the program shows every box.
 
 #include <QMessageBox>
 #include <QObject>
@@ -38,12 +37,12 @@ public:
     // Shows the main window maximized and processes messages until it is closed.
     void Run();
 
-    // The error box: the text, the title as caption, the stop icon and one OK button,
-    // owned by the window in use (see OwnerWindow).
-    void ShowErrorBox(const QString& text);
-
-    // A message box of the program's own with one OK button, owned by the window in use.
-    void MessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon);
+    // The one way the program shows a message box: the text, caption and icon given and one
+    // OK button, modal, through the presenter in use (platform/MessageBox.h); returns when
+    // it is closed. The box belongs to owner: by default the window in use, nullptr for
+    // none. Needs no application object: before there is one, no window is in use.
+    static void MessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon,
+                           QWidget* owner = WindowInUse());
 
 Q_SIGNALS:
     // The desktop's regional settings changed.
@@ -53,8 +52,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The modal dialog that runs, else the active window, else the main window.
-    QWidget* OwnerWindow() const;
+    // The modal dialog that runs, else the active window, else the main window; nullptr
+    // while no application object exists.
+    static QWidget* WindowInUse();
 
     struct OwnedForm {
         std::unique_ptr<QWidget> form;

@@ -26,6 +26,8 @@ void OpenDocument(const QString& path) {
     Opener()(path);
 }
 
-void SetDocumentOpener(DocumentOpener opener) {
+DocumentOpener SetDocumentOpener(DocumentOpener opener) {
+    DocumentOpener previous = std::move(Opener());
     Opener() = opener ? std::move(opener) : OpenWithDesktop;
+    return previous;
 }

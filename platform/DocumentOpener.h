@@ -11,5 +11,6 @@
 using DocumentOpener = std::function<void(const QString& path)>;
 
 void OpenDocument(const QString& path);
-// Replaces the opener; an empty function restores the desktop's.
-void SetDocumentOpener(DocumentOpener opener);
+// Replaces the opener and returns the one it replaces; an empty function restores the
+// desktop's.
+DocumentOpener SetDocumentOpener(DocumentOpener opener);

@@ -2,15 +2,7 @@
 
 namespace {
 
-std::unique_ptr<MessageBoxPresenter>& Presenter() {
-    static std::unique_ptr<MessageBoxPresenter> presenter =
-        std::make_unique<QMessageBoxPresenter>();
-    return presenter;
-}
-
-} // namespace
-
-void QMessageBoxPresenter::Show(const MessageBoxRequest& request) {
+void ShowOnTheDesktop(const MessageBoxRequest& request) {
     QMessageBox box(request.icon, request.caption, request.text, QMessageBox::Ok, request.owner);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowModality(Qt::ApplicationModal);
@@ -21,16 +13,21 @@ void QMessageBoxPresenter::Show(const MessageBoxRequest& request) {
     box.exec();
 }
 
-MessageBoxPresenter& CurrentMessageBoxPresenter() {
-    return *Presenter();
-}
-
-std::unique_ptr<MessageBoxPresenter>
-SetMessageBoxPresenter(std::unique_ptr<MessageBoxPresenter> presenter) {
-    std::swap(Presenter(), presenter);
+MessageBoxPresenter& Presenter() {
+    static MessageBoxPresenter presenter = ShowOnTheDesktop;
     return presenter;
 }
 
-void ShowMessageBox(const MessageBoxRequest& request) {
-    CurrentMessageBoxPresenter().Show(request);
+} // namespace
+
+void PresentMessageBox(const MessageBoxRequest& request) {
+    // A copy: a box runs a nested event loop, in which the presenter may be replaced.
+    const MessageBoxPresenter presenter = Presenter();
+    presenter(request);
+}
+
+MessageBoxPresenter SetMessageBoxPresenter(MessageBoxPresenter presenter) {
+    MessageBoxPresenter previous = std::move(Presenter());
+    Presenter() = presenter ? std::move(presenter) : ShowOnTheDesktop;
+    return previous;
 }

@@ -1,11 +1,13 @@
 #pragma once
-// Message boxes. Every box of the program goes through one presenter: the real one shows
-// a modal QMessageBox with one OK button; tests install a recorder so that no box blocks.
+// How a message box reaches the screen. TApplication::MessageBox, through which every box
+// of the program is shown, hands each box to the presenter in use: the desktop's shows a
+// modal QMessageBox with one OK button, brought to the front, and returns when the user
+// closes it; a test puts a recorder in its place so that no box blocks.
 
 #include <QMessageBox>
 #include <QString>
 
-#include <memory>
+#include <functional>
 
 class QWidget;
 
@@ -16,24 +18,11 @@ struct MessageBoxRequest {
     QWidget* owner = nullptr; // nullptr: the box belongs to no window
 };
 
-class MessageBoxPresenter {
-public:
-    virtual ~MessageBoxPresenter() = default;
-    // Shows the box modally and returns when it is closed.
-    virtual void Show(const MessageBoxRequest& request) = 0;
-};
+// Shows the box and returns when it is closed.
+using MessageBoxPresenter = std::function<void(const MessageBoxRequest& request)>;
 
-// Shows a QMessageBox, brought to the front, and waits until the user closes it.
-class QMessageBoxPresenter : public MessageBoxPresenter {
-public:
-    void Show(const MessageBoxRequest& request) override;
-};
-
-// The presenter in use (a QMessageBoxPresenter until replaced); the previous one is
-// returned so that a test can put it back.
-MessageBoxPresenter& CurrentMessageBoxPresenter();
-std::unique_ptr<MessageBoxPresenter>
-SetMessageBoxPresenter(std::unique_ptr<MessageBoxPresenter> presenter);
-
-// Shows a box through the current presenter.
-void ShowMessageBox(const MessageBoxRequest& request);
+// Hands the box to the presenter in use.
+void PresentMessageBox(const MessageBoxRequest& request);
+// Replaces the presenter and returns the one it replaces; an empty function restores the
+// desktop's.
+MessageBoxPresenter SetMessageBoxPresenter(MessageBoxPresenter presenter);

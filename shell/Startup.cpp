@@ -7,14 +7,12 @@
 #include "particle4d/UFrmCalc4DNums.h"
 #include "platform/Application.h"
 #include "platform/Font.h"
-#include "platform/MessageBox.h"
 #include "shell/AppIcon.h"
 #include "shell/ProductFacts.h"
 #include "shell/UAboutBox.h"
 #include "shell/UFrmMain.h"
 #include "shell/binding/Command.h"
 #include "shell/number/Arithmetic.h"
-#include "shell/number/Exceptions.h"
 #include "shell/number/NumberText.h"
 
 #include <QApplication>
@@ -22,11 +20,12 @@
 
 namespace {
 
-// The square root's own box: no owner, the executable's file name as caption.
+// The square root's own box, as the math library shows it: owned by no window, the
+// executable's file name as caption.
 void ShowSqrtDomainError(const char* message) {
-    ShowMessageBox({QString::fromUtf8(message),
-                    QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-                    QMessageBox::Critical, nullptr});
+    TApplication::MessageBox(QString::fromUtf8(message),
+                             QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                             QMessageBox::Critical, nullptr);
 }
 
 void StartPlatform() {
@@ -34,15 +33,6 @@ void StartPlatform() {
     SetDecimalSeparator(LocaleDecimalSeparator());
     SetSqrtDomainErrorHandler(ShowSqrtDomainError);
     InstallFontSubstitutes();
-}
-
-// Before the application object exists the box has no title to show.
-void ShowStartupError(const std::string& message) {
-    if (Application != nullptr)
-        ShowErrorBox(message);
-    else
-        ShowMessageBox({QString::fromStdString(ErrorBoxText(message)), QString(),
-                        QMessageBox::Critical, nullptr});
 }
 
 } // namespace
@@ -72,9 +62,9 @@ int RunProgram(const std::function<void()>& createWindows) {
         InitializeProgram(createWindows);
         Application->Run();
     } catch (const std::exception& error) {
-        ShowStartupError(error.what());
+        ShowErrorBox(error.what());
     } catch (...) {
-        ShowStartupError(std::string());
+        ShowErrorBox(std::string());
     }
     ShutdownProgram();
     return 0;

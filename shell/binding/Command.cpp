@@ -22,5 +22,7 @@ void RunCommand(const std::function<void()>& handler) noexcept {
 }
 
 void ShowErrorBox(const std::string& message) {
-    Application->ShowErrorBox(QString::fromStdString(ErrorBoxText(message)));
+    const QString title = Application != nullptr ? Application->Title() : QString();
+    TApplication::MessageBox(QString::fromStdString(ErrorBoxText(message)), title,
+                             QMessageBox::Critical);
 }

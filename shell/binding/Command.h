@@ -20,6 +20,8 @@ QMetaObject::Connection ConnectCommand(Sender* sender, Signal signal, Form* form
     });
 }
 
-// The error box for a message: the text by the full-stop rule, the application's title
-// as caption, the stop icon and one OK button.
+// The error box, the one box in which every error reaches the user: the message with the
+// full stop that ErrorBoxText adds, the application's title as caption, the stop icon and
+// one OK button, owned by the window in use. Before the application object exists it has
+// neither title nor owner.
 void ShowErrorBox(const std::string& message);

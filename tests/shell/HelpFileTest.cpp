@@ -4,6 +4,7 @@
 #include "shell/HelpFile.h"
 #include "platform/DocumentOpener.h"
 #include "shell/UFrmMain.h"
+#include "tests/support/ScopedReplacement.h"
 #include "tests/support/UiTestSupport.h"
 
 #include <QCoreApplication>
@@ -17,15 +18,6 @@ namespace {
 
 class HelpFileTest : public ProgramTest {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        SetDocumentOpener([this](const QString& path) { opened.push_back(path); });
-    }
-    void TearDown() override {
-        SetDocumentOpener({});
-        ProgramTest::TearDown();
-    }
-
     void ExpectMissingBox(const QString& path) {
         const RecordedBox box = boxes.Only();
         EXPECT_EQ(box.text, QStringLiteral("不能打开帮助文件") + path);
@@ -36,6 +28,8 @@ protected:
 
     QTemporaryDir folder;
     QStringList opened;
+    ScopedReplacement<DocumentOpener> opener{
+        SetDocumentOpener, [this](const QString& path) { opened.push_back(path); }};
 };
 
 TEST_F(HelpFileTest, ThePathIsTheExecutablesFolderAndVelqornChm) {
@@ -65,6 +59,19 @@ TEST_F(HelpFileTest, AnExistingFileIsHandedToTheOpener) {
     OpenHelpFile(path);
     EXPECT_EQ(opened, QStringList{path});
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The opener in place before a replacement is in place again when the replacement ends.
+TEST_F(HelpFileTest, AReplacedOpenerIsPutBackWhenItsReplacementEnds) {
+    QStringList inner;
+    {
+        const ScopedReplacement<DocumentOpener> replaced{
+            SetDocumentOpener, [&inner](const QString& path) { inner.push_back(path); }};
+        OpenDocument(QStringLiteral("inner.chm"));
+    }
+    OpenDocument(QStringLiteral("outer.chm"));
+    EXPECT_EQ(inner, QStringList{QStringLiteral("inner.chm")});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("outer.chm")});
 }
 
 // The desktop's opener gets the path as one argument and no shell ever sees it: a fake

@@ -8,12 +8,12 @@
 #include "particle4d/UFrmCalc4DNums.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
-#include "shell/number/Arithmetic.h"
-#include "shell/binding/Command.h"
-#include "shell/number/Exceptions.h"
-#include "shell/number/NumberText.h"
 #include "shell/UAboutBox.h"
 #include "shell/UFrmMain.h"
+#include "shell/binding/Command.h"
+#include "shell/number/Arithmetic.h"
+#include "shell/number/Exceptions.h"
+#include "shell/number/NumberText.h"
 #include "tests/support/UiTestSupport.h"
 
 #include <QApplication>
@@ -220,6 +220,19 @@ TEST_F(StartupTest, TheSquareRootOfANegativeNumberShowsItsOwnBoxAndGoesOn) {
     const Extended root = Sqrt(-1);
     EXPECT_TRUE(root.IsNaN());
     ExpectSqrtDomainErrorBox(boxes.Only());
+}
+
+// A recorder puts back the presenter it replaced: every box after it ends reaches the one
+// before it again.
+TEST(MessageBoxPresenter, AReplacedPresenterIsPutBackWhenItsReplacementEnds) {
+    MessageBoxRecorder outer;
+    {
+        MessageBoxRecorder inner;
+        TApplication::MessageBox(QStringLiteral("inner"), kTitle, QMessageBox::Information);
+        EXPECT_EQ(inner.Only().text, QStringLiteral("inner"));
+    }
+    TApplication::MessageBox(QStringLiteral("outer"), kTitle, QMessageBox::Information);
+    EXPECT_EQ(outer.Only().text, QStringLiteral("outer"));
 }
 
 // The real presenter, once: a QMessageBox that the user closes with OK.

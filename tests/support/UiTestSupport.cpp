@@ -13,35 +13,22 @@
 #include <QTimer>
 #include <QWidget>
 
-class MessageBoxRecorder::Presenter : public MessageBoxPresenter {
-public:
-    void Show(const MessageBoxRequest& request) override {
-        boxes.push_back({request.text, request.caption, request.icon, request.owner});
-    }
-    std::vector<RecordedBox> boxes;
-};
-
-MessageBoxRecorder::MessageBoxRecorder() {
-    auto presenter = std::make_unique<Presenter>();
-    presenter_ = presenter.get();
-    previous_ = SetMessageBoxPresenter(std::move(presenter));
-}
-
-MessageBoxRecorder::~MessageBoxRecorder() {
-    SetMessageBoxPresenter(std::move(previous_));
-}
+MessageBoxRecorder::MessageBoxRecorder()
+    : presenter_(SetMessageBoxPresenter, [this](const MessageBoxRequest& request) {
+          boxes_.push_back({request.text, request.caption, request.icon, request.owner});
+      }) {}
 
 const std::vector<RecordedBox>& MessageBoxRecorder::Boxes() const {
-    return presenter_->boxes;
+    return boxes_;
 }
 
 RecordedBox MessageBoxRecorder::Only() const {
-    EXPECT_EQ(presenter_->boxes.size(), 1u) << "expected exactly one message box";
-    return presenter_->boxes.empty() ? RecordedBox{} : presenter_->boxes.back();
+    EXPECT_EQ(boxes_.size(), 1u) << "expected exactly one message box";
+    return boxes_.empty() ? RecordedBox{} : boxes_.back();
 }
 
 void MessageBoxRecorder::Clear() {
-    presenter_->boxes.clear();
+    boxes_.clear();
 }
 
 void ExpectErrorBox(const RecordedBox& box, const QString& text) {

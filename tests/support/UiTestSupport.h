@@ -4,6 +4,7 @@
 // gestures (typing into an edit, clicking a button, working inside a modal dialog).
 
 #include "platform/MessageBox.h"
+#include "tests/support/ScopedReplacement.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,6 @@ struct RecordedBox {
 class MessageBoxRecorder {
 public:
     MessageBoxRecorder();
-    ~MessageBoxRecorder();
 
     const std::vector<RecordedBox>& Boxes() const;
     // The one box shown since the last Clear (fails the test when there were more or none).
@@ -36,9 +36,8 @@ public:
     void Clear();
 
 private:
-    class Presenter;
-    Presenter* presenter_;
-    std::unique_ptr<MessageBoxPresenter> previous_;
+    std::vector<RecordedBox> boxes_;
+    ScopedReplacement<MessageBoxPresenter> presenter_;
 };
 
 // The error box: the text given, the program's title as caption, the stop icon and OK.

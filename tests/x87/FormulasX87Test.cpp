@@ -11,6 +11,7 @@
 #include "shell/number/Arithmetic.h"
 #include "shell/number/Exceptions.h"
 #include "tests/support/RandomOperands.h"
+#include "tests/support/ScopedReplacement.h"
 #include "tests/support/X87Oracle.h"
 
 #include <gtest/gtest.h>
@@ -334,10 +335,8 @@ std::string Disagreement(const Family& family, const double* in) {
 
 class FormulasBesideX87 : public testing::TestWithParam<Family> {
 protected:
-    void SetUp() override {
-        SetSqrtDomainErrorHandler([](const char*) { ++modelDomainErrors; });
-    }
-    void TearDown() override { SetSqrtDomainErrorHandler({}); }
+    ScopedReplacement<SqrtDomainErrorHandler> handler{SetSqrtDomainErrorHandler,
+                                                      [](const char*) { ++modelDomainErrors; }};
 };
 
 TEST_P(FormulasBesideX87, AgreeOnEveryKindOfInput) {

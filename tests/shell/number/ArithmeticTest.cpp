@@ -2,6 +2,7 @@
 #include "shell/number/Exceptions.h"
 
 #include "tests/support/ExtendedText.h"
+#include "tests/support/ScopedReplacement.h"
 
 #include <gtest/gtest.h>
 
@@ -200,11 +201,9 @@ TEST(Store, NaNIsStoredAsItIs) {
 
 class SqrtDomainError : public testing::Test {
 protected:
-    void SetUp() override {
-        SetSqrtDomainErrorHandler([this](const char* message) { messages.push_back(message); });
-    }
-    void TearDown() override { SetSqrtDomainErrorHandler({}); }
     std::vector<std::string> messages;
+    ScopedReplacement<SqrtDomainErrorHandler> handler{
+        SetSqrtDomainErrorHandler, [this](const char* message) { messages.push_back(message); }};
 };
 
 TEST_F(SqrtDomainError, NegativeArgumentReportsAndGivesQuietNaN) {
@@ -244,7 +243,7 @@ TEST_F(SqrtDomainError, ZerosReturnThemselves) {
 }
 
 TEST(SqrtDefaultHandler, WritesTheMessageToStandardError) {
-    SetSqrtDomainErrorHandler({});
+    const ScopedReplacement defaultHandler(SetSqrtDomainErrorHandler, {});
     testing::internal::CaptureStderr();
     const Extended root = Sqrt(-1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "sqrt: DOMAIN error\n");
