@@ -1,12 +1,16 @@
 #include "platform/FormBuilder.h"
 
-#include <QPixmap>
+#include <QMainWindow>
 
 namespace {
 
+template <typename Part> Part* Named(Part* part, const char* name) {
+    part->setObjectName(QString::fromLatin1(name));
+    return part;
+}
+
 template <typename Control> Control* Named(Control* control, const char* name, QRect geometry) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
+    Named(control, name)->setGeometry(geometry);
     return control;
 }
 
@@ -42,14 +46,30 @@ TPageControl* NewPageControl(QWidget* parent, const char* name, QRect geometry) 
 }
 
 TTabSheet* NewTabSheet(TPageControl* pageControl, const char* name, const QString& caption) {
-    auto* sheet = new TTabSheet;
-    sheet->setObjectName(QString::fromLatin1(name));
+    auto* sheet = Named(new TTabSheet, name);
     pageControl->setCurrentIndex(pageControl->addTab(sheet, caption));
     return sheet;
 }
 
 TLabel* NewLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption) {
     return Named(new TLabel(caption, parent), name, geometry);
+}
+
+TLabel* NewLabel(QWidget* parent, const char* name, QPoint position, const QString& caption) {
+    auto* label = Named(new TLabel(caption, parent), name);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+TButton* NewButton(QWidget* parent, const char* name, QRect geometry, const QString& caption) {
+    return Named(new TButton(caption, parent), name, geometry);
+}
+
+TPanel* NewPanel(QWidget* parent, const char* name, QRect geometry) {
+    auto* panel = Named(new TPanel(parent), name, geometry);
+    panel->setFrameStyle(QFrame::Box | QFrame::Sunken); // lowered outside, raised inside
+    return panel;
 }
 
 TCheckBox* NewCheckBox(QWidget* parent, const char* name, QRect geometry, const QString& caption,
@@ -69,6 +89,56 @@ TImage* NewImage(QWidget* parent, const char* name, QRect geometry, const QStrin
     auto* image = Named(new TImage(parent), name, geometry);
     image->SetPicture([resource] { return QPixmap(resource); });
     return image;
+}
+
+TImage* NewStretchedImage(QWidget* parent, const char* name, QRect geometry,
+                          std::function<QPixmap()> picture) {
+    auto* image = Named(new TImage(parent), name, geometry);
+    image->setScaledContents(true);
+    image->SetPicture(std::move(picture));
+    return image;
+}
+
+TStatusBar* NewStatusBar(QMainWindow* form, const char* name, int height) {
+    auto* bar = Named(new TStatusBar(form), name);
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(height);
+    form->setStatusBar(bar);
+    return bar;
+}
+
+TLabel* NewStatusPanel(TStatusBar* bar, const char* name, int width, const QString& text) {
+    auto* panel = Named(new TLabel(text, bar), name);
+    if (width > 0)
+        panel->setFixedWidth(width);
+    bar->addWidget(panel, width > 0 ? 0 : 1);
+    return panel;
+}
+
+TMainMenu* NewMainMenu(QMainWindow* form, const char* name) {
+    auto* bar = Named(new TMainMenu(form), name);
+    form->setMenuBar(bar);
+    return bar;
+}
+
+TMenu* NewMenu(TMainMenu* bar, const char* name, const QString& caption) {
+    return Named(bar->addMenu(caption), name);
+}
+
+TMenuItem* NewMenuItem(TMenu* menu, const char* name, const QString& caption) {
+    return Named(menu->addAction(caption), name);
+}
+
+TMenuItem* NewMenuSeparator(TMenu* menu, const char* name) {
+    return Named(menu->addSeparator(), name);
+}
+
+TMemo* NewClientMemo(QMainWindow* form, const char* name, const QString& text) {
+    auto* memo = Named(new TMemo(form), name);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setPlainText(text);
+    form->setCentralWidget(memo);
+    return memo;
 }
 
 void SetTabOrder(std::initializer_list<QWidget*> controls) {

@@ -1,5 +1,6 @@
 #include "shell/UAboutBox.h"
 
+#include "platform/FormBuilder.h"
 #include "shell/AppIcon.h"
 #include "shell/ProductFacts.h"
 
@@ -10,36 +11,16 @@ TAboutBox::TAboutBox(QWidget* parent) : TForm(parent) {
     setWindowTitle(QStringLiteral("关于本软件About"));
     SetDialogBorder(298, 213);
 
-    Panel1 = new TPanel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 8, 281, 161);
-    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken); // lowered outside, raised inside
-
-    ProgramIcon = new TImage(Panel1);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setGeometry(8, 8, 41, 33);
-    ProgramIcon->setScaledContents(true);
-    ProgramIcon->SetPicture([] { return ApplicationIcon().pixmap(64, 64); });
+    Panel1 = NewPanel(this, "Panel1", {8, 8, 281, 161});
+    ProgramIcon = NewStretchedImage(Panel1, "ProgramIcon", {8, 8, 41, 33},
+                                    [] { return ApplicationIcon().pixmap(64, 64); });
     ProgramIcon->setAccessibleName(Product::Name() + QStringLiteral("的图标"));
-
-    ProductName = new TLabel(Product::Name(), Panel1);
-    ProductName->setObjectName(QStringLiteral("ProductName"));
-    ProductName->setGeometry(64, 16, 181, 13);
-
-    Version = new TLabel(Product::VersionText(), Panel1);
-    Version->setObjectName(QStringLiteral("Version"));
-    Version->setGeometry(64, 40, 97, 13);
-
-    Copyright = new TLabel(Product::RightsNotice(), Panel1);
-    Copyright->setObjectName(QStringLiteral("Copyright"));
-    Copyright->move(8, 80);
-    Copyright->adjustSize();
-
-    OKButton = new TButton(QStringLiteral("关闭&OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(111, 180, 75, 25);
+    ProductName = NewLabel(Panel1, "ProductName", {64, 16, 181, 13}, Product::Name());
+    Version = NewLabel(Panel1, "Version", {64, 40, 97, 13}, Product::VersionText());
+    Copyright = NewLabel(Panel1, "Copyright", QPoint(8, 80), Product::RightsNotice());
+    OKButton = NewButton(this, "OKButton", {111, 180, 75, 25}, QStringLiteral("关闭&OK"));
     OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    setTabOrder(Panel1, OKButton);
+    SetTabOrder({Panel1, OKButton});
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
