@@ -11,8 +11,9 @@ namespace {
 
 constexpr int kExponentLimit = 500;
 
-bool IsDigit(char c) {
-    return static_cast<unsigned char>(c - '0') <= 9;
+// The digit's value, or more than 9 for any other character.
+unsigned DigitValue(char c) {
+    return static_cast<unsigned char>(c) - unsigned{'0'};
 }
 
 // Eight digits at once, as one little-endian 64-bit load: whether all eight bytes are
@@ -185,8 +186,12 @@ bool ParseDecimal(std::string_view text, char separator, DecimalParts& parts) {
         // Beyond 19 digits the integer wraps, eight at a time as one at a time.
         for (; end - p >= 8 && AreEightDigits(LoadEight(p)); p += 8)
             significand = significand * 100'000'000 + EightDigitsValue(LoadEight(p));
-        for (; p != end && IsDigit(*p); ++p)
-            significand = significand * 10 + static_cast<unsigned>(*p - '0');
+        for (; p != end; ++p) {
+            const unsigned digit = DigitValue(*p);
+            if (digit > 9)
+                break;
+            significand = significand * 10 + digit;
+        }
         significantDigits += p - counted;
         return {start, static_cast<std::size_t>(p - start)};
     };
@@ -215,8 +220,12 @@ bool ParseDecimal(std::string_view text, char separator, DecimalParts& parts) {
             parts.exponentNegative = *p++ == '-';
         // The exponent stops growing at the digit that brings it to the limit.
         int exponent = 0;
-        while (p != end && IsDigit(*p) && exponent < kExponentLimit)
-            exponent = exponent * 10 + (*p++ - '0');
+        for (; p != end && exponent < kExponentLimit; ++p) {
+            const unsigned digit = DigitValue(*p);
+            if (digit > 9)
+                break;
+            exponent = exponent * 10 + static_cast<int>(digit);
+        }
         parts.exponent = exponent;
     }
     skipSpaces();
