@@ -1,9 +1,10 @@
 // StrToFloat on any bytes. Every text either reads as a value or raises EConvertError
-// quoting it exactly; an accepted text holds nothing but spaces, signs, digits, the
-// separator and E or e; and the text FloatToStr shows for the stored value reads back
-// to the same text, with either separator (at the very top of the double range the shown
-// text rounds above the largest double and storing it faults).
+// quoting it exactly; a shortcut that gives a value gives the full way's, bit for bit; an accepted
+// text holds nothing but spaces, signs, digits, the separator and E or e; and the text FloatToStr
+// shows for the stored value reads back to the same text, with either separator (at the very top of
+// the double range the shown text rounds above the largest double and storing it faults).
 #include "shell/number/Arithmetic.h"
+#include "shell/number/DecimalReading.h"
 #include "shell/number/Exceptions.h"
 #include "shell/number/NumberText.h"
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -55,10 +57,24 @@ void ExpectShownTextReadsBack(double stored) {
     SetDecimalSeparator('.');
 }
 
+// Each shortcut that reads the text agrees with the full way.
+void ExpectShortcutsAgree(const std::string& text) {
+    DecimalParts parts;
+    if (!ParseDecimal(text, DecimalSeparator(), parts))
+        return;
+    const std::optional<Extended> full = ReadInFull(parts);
+    for (const std::optional<double> shortcut :
+         {ReadWithExactDoubles(parts), ReadWithWideIntegers(parts)})
+        if (shortcut)
+            Require(full && Extended(*shortcut).ToX87Bits() == full->ToX87Bits(),
+                    "a shortcut differs from the full way", text);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    ExpectShortcutsAgree(text);
     Extended value;
     try {
         value = StrToFloat(text);
