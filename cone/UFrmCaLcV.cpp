@@ -2,7 +2,6 @@
 
 #include "platform/FormBuilder.h"
 #include "shell/binding/Command.h"
-#include "shell/binding/FieldBinding.h"
 
 TFrmCalcV* FrmCalcV = nullptr;
 
@@ -58,60 +57,29 @@ TFrmCalcV::TFrmCalcV(QWidget* parent) : TForm(parent) {
 
     // The texts above are replaced before the first showing.
     Values = TConeValues{};
-    ShowFields();
-}
-
-// Read and shown in this order.
-std::array<BoundField, 7> TFrmCalcV::Fields() {
-    return {{{EditYuanZhuiDiJiao, &Values.Angle},
-             {EditYuanZhuiH, &Values.H},
-             {EditYuanZhuiR, &Values.R},
-             {EditYuanZhuiS, &Values.S},
-             {EditYuanZhuiV, &Values.V},
-             {EditYuanZhuiS1, &Values.S1},
-             {EditYuanZhuiSDi, &Values.SDi}}};
-}
-
-void TFrmCalcV::ReadFields() {
-    ReadNumbers(Fields());
-}
-
-void TFrmCalcV::ShowFields() {
-    ShowNumbers(Fields());
+    Fields.Show();
 }
 
 void TFrmCalcV::BtnCalcVClick() {
-    ReadFields();
-    CalcVolume(Values);
-    ShowFields();
+    Fields.Calculate(CalcVolume);
 }
 
 void TFrmCalcV::BitBtn2Click() {
-    ReadFields();
-    CalcSurface(Values);
-    ShowFields();
+    Fields.Calculate(CalcSurface);
 }
 
 void TFrmCalcV::BtnCalcSDiClick() {
-    ReadFields();
-    CalcBaseArea(Values);
-    ShowFields();
+    Fields.Calculate(CalcBaseArea);
 }
 
 void TFrmCalcV::BtnCalcS1Click() {
-    ReadFields();
-    CalcLateralArea(Values);
-    ShowFields();
+    Fields.Calculate(CalcLateralArea);
 }
 
 void TFrmCalcV::BtnCalcYuanZhuiHClick() {
-    ReadFields();
-    CalcHeight(Values);
-    ShowFields();
+    Fields.Calculate(CalcHeight);
 }
 
 void TFrmCalcV::CalcYuanZhuiRClick() {
-    ReadFields();
-    CalcRadius(Values);
-    ShowFields();
+    Fields.Calculate(CalcRadius);
 }

@@ -6,11 +6,9 @@
 // Errors of a command (a text that is not a number, a floating-point fault) reach the
 // error box through the command guard and leave every edit as typed.
 
-#include "cone/ConeValues.h"
+#include "cone/ConeFields.h"
 #include "platform/Controls.h"
 #include "shell/binding/FieldBinding.h"
-
-#include <array>
 
 class TFrmCalcV : public TForm {
     Q_OBJECT
@@ -43,14 +41,12 @@ public:
     void CalcYuanZhuiRClick();
 
 private:
-    std::array<BoundField, 7> Fields();
-    void ReadFields();
-    void ShowFields();
-
     // R, Angle, S, H, V, SDi and S1 in that order. Kept as one TConeValues because every
     // cone command takes the seven together; separate doubles would have to be copied
     // into one and back around each command.
     TConeValues Values;
+    // The seven edits bound to Values by kConeFields: read, the command, shown.
+    TFieldBinding<TConeValues> Fields{*this, Values, kConeFields};
 };
 
 extern TFrmCalcV* FrmCalcV;

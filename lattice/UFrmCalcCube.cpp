@@ -2,7 +2,6 @@
 
 #include "platform/FormBuilder.h"
 #include "shell/binding/Command.h"
-#include "shell/binding/FieldBinding.h"
 #include "shell/binding/MemoLines.h"
 
 TFrmCalcCube* FrmCalcCube = nullptr;
@@ -38,28 +37,17 @@ TFrmCalcCube::TFrmCalcCube(QWidget* parent) : TForm(parent) {
     SetTabOrder({BtnClose, EditA, EditC, EditB, EditM, Memo, BtnCalc, ChkAutoClear});
     ConnectCommand(BtnCalc, &QPushButton::clicked, this, &TFrmCalcCube::BtnCalcClick);
 
-    ShowFields(); // the model's defaults replace the texts above
-}
-
-// Read and shown in this order.
-std::array<BoundField, 4> TFrmCalcCube::Fields() {
-    return {{{EditA, &Lattice.a}, {EditB, &Lattice.b}, {EditC, &Lattice.c}, {EditM, &Lattice.M}}};
-}
-
-void TFrmCalcCube::ReadFields() {
-    ReadNumbers(Fields());
-}
-
-void TFrmCalcCube::ShowFields() {
-    ShowNumbers(Fields());
+    Fields.Show(); // the model's defaults replace the texts above
 }
 
 void TFrmCalcCube::BtnCalcClick() {
-    ReadFields();
+    Fields.Calculate([this](TCubeLattice& lattice) { AppendReport(lattice); });
+}
+
+void TFrmCalcCube::AppendReport(TCubeLattice& lattice) {
     TMemoLines lines(*Memo);
     if (ChkAutoClear->isChecked())
         lines.Clear();
-    Lattice.ResetNodes();
-    Lattice.CalcLattice(lines);
-    ShowFields();
+    lattice.ResetNodes();
+    lattice.CalcLattice(lines);
 }

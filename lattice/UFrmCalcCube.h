@@ -5,11 +5,9 @@
 // A bad text stops the command before the memo changes; an overflow in the report stops
 // it after the lines written so far, and the edits keep what was typed.
 
-#include "lattice/CubeLattice.h"
+#include "lattice/LatticeFields.h"
 #include "platform/Controls.h"
 #include "shell/binding/FieldBinding.h"
-
-#include <array>
 
 class TFrmCalcCube : public TForm {
     Q_OBJECT
@@ -30,11 +28,11 @@ public:
     void BtnCalcClick();
 
 private:
-    std::array<BoundField, 4> Fields();
-    void ReadFields();
-    void ShowFields();
+    // Empties the memo while the check box is checked, then appends the report of lattice.
+    void AppendReport(TCubeLattice& lattice);
 
     TCubeLattice Lattice; // a, b, c and M are the values of the four edits
+    TFieldBinding<TCubeLattice> Fields{*this, Lattice, kLatticeFields};
 };
 
 extern TFrmCalcCube* FrmCalcCube;

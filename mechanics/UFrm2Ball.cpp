@@ -3,7 +3,6 @@
 #include "mechanics/Uyundongxue.h"
 #include "platform/FormBuilder.h"
 #include "shell/binding/Command.h"
-#include "shell/binding/FieldBinding.h"
 
 TFrm2Ball* Frm2Ball = nullptr;
 
@@ -35,20 +34,7 @@ TFrm2Ball::TFrm2Ball(QWidget* parent) : TForm(parent) {
     ConnectCommand(BtnCalc, &QPushButton::clicked, this, &TFrm2Ball::BtnCalcClick);
 }
 
-void TFrm2Ball::ReadFields() {
-    m1 = ReadNumber(EditM1);
-    m2 = ReadNumber(EditM2);
-    v01 = ReadNumber(EditV01);
-    v02 = ReadNumber(EditV02);
-}
-
-void TFrm2Ball::ShowFields() {
-    ShowNumber(EditV11, v11);
-    ShowNumber(EditV12, v12);
-}
-
 void TFrm2Ball::BtnCalcClick() {
-    ReadFields();
-    CalcCollision(m1, m2, v01, v02, v11, v12);
-    ShowFields();
+    Fields.Calculate(
+        [](TTwoBallValues& b) { CalcCollision(b.m1, b.m2, b.v01, b.v02, b.v11, b.v12); });
 }

@@ -3,7 +3,9 @@
 // one-dimensional elastic collision, and both velocities after it. Only the four inputs
 // are read and only the two results are written; the inputs keep their texts as typed.
 
+#include "mechanics/TwoBallFields.h"
 #include "platform/Controls.h"
+#include "shell/binding/FieldBinding.h"
 
 class TFrm2Ball : public TForm {
     Q_OBJECT
@@ -24,15 +26,9 @@ public:
     void BtnCalcClick();
 
 private:
-    void ReadFields();
-    void ShowFields();
-
-    double m1 = 0;
-    double m2 = 0;
-    double v01 = 0;
-    double v02 = 0;
-    double v11 = 0;
-    double v12 = 0;
+    TTwoBallValues Values; // m1, m2, v01, v02, v11, v12, all 0 at first
+    // Reads the four input edits, shows the two result edits.
+    TFieldBinding<TTwoBallValues> Fields{*this, Values, kTwoBallInputs, kTwoBallResults};
 };
 
 extern TFrm2Ball* Frm2Ball;

@@ -3,7 +3,6 @@
 #include "mechanics/Uyundongxue.h"
 #include "platform/FormBuilder.h"
 #include "shell/binding/Command.h"
-#include "shell/binding/FieldBinding.h"
 
 TFrmCalcMVEv* FrmCalcMVEv = nullptr;
 
@@ -38,39 +37,18 @@ TFrmCalcMVEv::TFrmCalcMVEv(QWidget* parent) : TForm(parent) {
     ConnectCommand(BtnCalcV, &QPushButton::clicked, this, &TFrmCalcMVEv::BtnCalcVClick);
 }
 
-// Read and shown in this order.
-std::array<BoundField, 4> TFrmCalcMVEv::Fields() {
-    return {{{EditM, &m}, {EditV, &v}, {EditP, &P}, {EditEv, &Ev}}};
-}
-
-void TFrmCalcMVEv::ReadFields() {
-    ReadNumbers(Fields());
-}
-
-void TFrmCalcMVEv::ShowFields() {
-    ShowNumbers(Fields());
-}
-
 void TFrmCalcMVEv::BtnCalcPClick() {
-    ReadFields();
-    CalcMomentumEnergy(m, v, P, Ev);
-    ShowFields();
+    Fields.Calculate([](TMomentumValues& x) { CalcMomentumEnergy(x.m, x.v, x.P, x.Ev); });
 }
 
 void TFrmCalcMVEv::BtnCalcEvClick() {
-    ReadFields();
-    CalcEnergyFromMomentum(P, v, Ev);
-    ShowFields();
+    Fields.Calculate([](TMomentumValues& x) { CalcEnergyFromMomentum(x.P, x.v, x.Ev); });
 }
 
 void TFrmCalcMVEv::BtnCalcMClick() {
-    ReadFields();
-    CalcMass(P, v, m);
-    ShowFields();
+    Fields.Calculate([](TMomentumValues& x) { CalcMass(x.P, x.v, x.m); });
 }
 
 void TFrmCalcMVEv::BtnCalcVClick() {
-    ReadFields();
-    CalcVelocity(m, P, v);
-    ShowFields();
+    Fields.Calculate([](TMomentumValues& x) { CalcVelocity(x.m, x.P, x.v); });
 }

@@ -3,10 +3,9 @@
 // reads all four edits (m, v, P, Ev), applies its one formula and writes all four back,
 // so a bad text in any edit stops every command and a division fault rewrites nothing.
 
+#include "mechanics/MomentumFields.h"
 #include "platform/Controls.h"
 #include "shell/binding/FieldBinding.h"
-
-#include <array>
 
 class TFrmCalcMVEv : public TForm {
     Q_OBJECT
@@ -30,14 +29,8 @@ public:
     void BtnCalcVClick();
 
 private:
-    std::array<BoundField, 4> Fields();
-    void ReadFields();
-    void ShowFields();
-
-    double m = 0;  // kg
-    double v = 0;  // m/s
-    double P = 0;  // N*s
-    double Ev = 0; // J
+    TMomentumValues Values; // m, v, P, Ev, all 0 at first
+    TFieldBinding<TMomentumValues> Fields{*this, Values, kMomentumFields};
 };
 
 extern TFrmCalcMVEv* FrmCalcMVEv;

@@ -3,7 +3,6 @@
 #include "platform/Application.h"
 #include "platform/FormBuilder.h"
 #include "shell/binding/Command.h"
-#include "shell/binding/FieldBinding.h"
 #include "shell/number/TextLines.h"
 
 #include <QClipboard>
@@ -58,47 +57,16 @@ TFrmCalc4DNums::TFrmCalc4DNums(QWidget* parent) : TForm(parent) {
     ConnectCommand(BtnCopyResult, &QPushButton::clicked, this, &TFrmCalc4DNums::BtnCopyResultClick);
 }
 
-// Particle 1, particle 2, the result; each x, y, z, t, m. Read and shown in this order.
-std::array<BoundField, 15> TFrmCalc4DNums::Fields() {
-    return {{{Edit1x, &Num1.x},
-             {Edit1y, &Num1.y},
-             {Edit1z, &Num1.z},
-             {Edit1t, &Num1.t},
-             {Edit1m, &Num1.m},
-             {Edit2x, &Num2.x},
-             {Edit2y, &Num2.y},
-             {Edit2z, &Num2.z},
-             {Edit2t, &Num2.t},
-             {Edit2m, &Num2.m},
-             {EditResultx, &NumResult.x},
-             {EditResulty, &NumResult.y},
-             {EditResultz, &NumResult.z},
-             {EditResultt, &NumResult.t},
-             {EditResultm, &NumResult.m}}};
-}
-
-void TFrmCalc4DNums::ReadFields() {
-    ReadNumbers(Fields());
-}
-
-void TFrmCalc4DNums::ShowFields() {
-    ShowNumbers(Fields());
-}
-
 void TFrmCalc4DNums::FormShow() {
-    ShowFields();
+    Fields.Show();
 }
 
 void TFrmCalc4DNums::Btn1And2AddClick() {
-    ReadFields();
-    NumResult = Num1 + Num2;
-    ShowFields();
+    Fields.Calculate([](TParticleValues& p) { p.NumResult = p.Num1 + p.Num2; });
 }
 
 void TFrmCalc4DNums::Btn1And2SubClick() {
-    ReadFields();
-    NumResult = Num1 - Num2;
-    ShowFields();
+    Fields.Calculate([](TParticleValues& p) { p.NumResult = p.Num1 - p.Num2; });
 }
 
 // Copies NumResult as stored; the result edits are not read.
@@ -109,7 +77,7 @@ void TFrmCalc4DNums::BtnCopyResultClick() {
                                 QStringLiteral("系统错误提示"), QMessageBox::Critical);
         return;
     }
-    NumResult.ListLines(list.get());
+    Values.NumResult.ListLines(list.get());
     QGuiApplication::clipboard()->setText(QString::fromStdString(list->Text()));
     list.reset();
     Application->MessageBox(QStringLiteral("结果字符串组已经成功地复制到剪切板！"),

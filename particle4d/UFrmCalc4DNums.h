@@ -6,11 +6,9 @@
 // NumResult, as stored, on the clipboard and confirms it in a message box. Errors of a
 // command reach the error box through the command guard and leave every edit as typed.
 
-#include "particle4d/Ud4num.h"
+#include "particle4d/ParticleFields.h"
 #include "platform/Controls.h"
 #include "shell/binding/FieldBinding.h"
-
-#include <array>
 
 class TFrmCalc4DNums : public TForm {
     Q_OBJECT
@@ -44,13 +42,9 @@ public:
     void BtnCopyResultClick();
 
 private:
-    std::array<BoundField, 15> Fields();
-    void ReadFields();
-    void ShowFields();
-
-    TD4Num Num1;
-    TD4Num Num2;
-    TD4Num NumResult;
+    TParticleValues Values; // Num1, Num2, NumResult
+    // The fifteen edits bound to Values by kParticleFields.
+    TFieldBinding<TParticleValues> Fields{*this, Values, kParticleFields};
 };
 
 extern TFrmCalc4DNums* FrmCalc4DNums;

@@ -1,22 +1,18 @@
 #include "shell/binding/FieldBinding.h"
 
-#include "shell/number/Arithmetic.h"
-#include "shell/number/NumberText.h"
+#include <stdexcept>
 
-double ReadNumber(const QLineEdit* edit) {
-    return Store(StrToFloat(edit->text().toStdString()));
+QLineEdit& EditNamed(const QWidget& form, const char* name) {
+    auto* edit = form.findChild<QLineEdit*>(QString::fromLatin1(name));
+    if (edit == nullptr)
+        throw std::logic_error(std::string("no edit named ") + name);
+    return *edit;
 }
 
-void ShowNumber(QLineEdit* edit, double value) {
-    edit->setText(QString::fromStdString(FloatToStr(value)));
+std::string EditText(const QLineEdit& edit) {
+    return edit.text().toStdString();
 }
 
-void ReadNumbers(std::span<const BoundField> fields) {
-    for (const BoundField& field : fields)
-        *field.value = ReadNumber(field.edit);
-}
-
-void ShowNumbers(std::span<const BoundField> fields) {
-    for (const BoundField& field : fields)
-        ShowNumber(field.edit, *field.value);
+void SetEditText(QLineEdit& edit, const std::string& text) {
+    edit.setText(QString::fromStdString(text));
 }

@@ -1,53 +1,82 @@
-// Reading a window's edits into its values: in order, each stored at once, so that the
-// first text that stops the reading leaves it and every later value as they were.
+// A form's edits bound to its values through a field table: each edit found by its name
+// among the form's children, read in the table's order with each value stored at once, so
+// that the first text that stops the reading leaves it and every later value as they were;
+// and a command run as read, compute, show.
 
 #include "shell/binding/FieldBinding.h"
 #include "shell/number/Exceptions.h"
 #include "tests/support/UiTestSupport.h"
 
 #include <QLineEdit>
+#include <QWidget>
 
 #include <array>
 #include <cmath>
-#include <memory>
+#include <stdexcept>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace {
 
-// Four edits bound to four values that start at 10, 20, 30 and 40.
+struct TFourValues {
+    double a = 10;
+    double b = 20;
+    double c = 30;
+    double d = 40;
+
+    std::array<double, 4> InOrder() const { return {a, b, c, d}; }
+};
+
+const TField<TFourValues> kFields[] = {
+    {"EditA", Member<&TFourValues::a>},
+    {"EditB", Member<&TFourValues::b>},
+    {"EditC", Member<&TFourValues::c>},
+    {"EditD", Member<&TFourValues::d>},
+};
+
+// A form with the edits D, C (inside a box, as a window's group holds them), B and A,
+// bound to four values that start at 10, 20, 30 and 40.
 class FourFields : public ::testing::Test {
 protected:
     FourFields() {
-        for (std::size_t i = 0; i < edits.size(); ++i) {
-            edits[i] = std::make_unique<QLineEdit>();
-            values[i] = 10.0 * static_cast<double>(i + 1);
-            fields[i] = {edits[i].get(), &values[i]};
-        }
+        auto* box = new QWidget(&form);
+        const std::pair<const char*, QWidget*> edits[] = {
+            {"EditD", &form}, {"EditC", box}, {"EditB", &form}, {"EditA", &form}};
+        for (const auto& [name, parent] : edits)
+            (new QLineEdit(parent))->setObjectName(QString::fromLatin1(name));
     }
 
-    // Types the texts and reads them; gives the message that stopped the reading ("" when
-    // none did).
-    std::string Read(const std::vector<QString>& texts) {
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            edits[i]->setText(texts[i]);
+    QLineEdit* Edit(const char* name) const {
+        return form.findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    QStringList Shown() const {
+        return {Edit("EditA")->text(), Edit("EditB")->text(), Edit("EditC")->text(),
+                Edit("EditD")->text()};
+    }
+
+    // Types the texts into A, B, C, D and reads them; gives the message that stopped the
+    // reading ("" when none did).
+    std::string Read(const QStringList& texts) {
+        const char* names[] = {"EditA", "EditB", "EditC", "EditD"};
+        for (int i = 0; i < 4; ++i)
+            Edit(names[i])->setText(texts[i]);
         try {
-            ReadNumbers(fields);
+            binding.Read();
         } catch (const Exception& error) {
             return error.Message();
         }
         return {};
     }
 
-    std::array<std::unique_ptr<QLineEdit>, 4> edits;
-    std::array<double, 4> values{};
-    std::array<BoundField, 4> fields{};
+    QWidget form;
+    TFourValues values;
+    TFieldBinding<TFourValues> binding{form, values, kFields};
 };
 
 TEST_F(FourFields, ReadingStopsAtTheFirstBadTextAndKeepsItAndTheRest) {
     const struct {
         const char* what;
-        std::vector<QString> texts;
+        QStringList texts;
         std::string message;
         std::array<double, 4> after;
     } rows[] = {
@@ -79,20 +108,66 @@ TEST_F(FourFields, ReadingStopsAtTheFirstBadTextAndKeepsItAndTheRest) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        values = {10, 20, 30, 40};
+        values = TFourValues{};
         EXPECT_EQ(Read(row.texts), row.message);
-        EXPECT_EQ(values, row.after);
-        for (std::size_t i = 0; i < values.size(); ++i)
-            EXPECT_EQ(std::signbit(values[i]), std::signbit(row.after[i])) << "value " << i;
+        EXPECT_EQ(values.InOrder(), row.after);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(std::signbit(values.InOrder()[i]), std::signbit(row.after[i]))
+                << "value " << i;
+        EXPECT_EQ(Shown(), row.texts) << "reading changed an edit";
     }
 }
 
 TEST_F(FourFields, ShowingWritesEveryValueInItsCanonicalText) {
     values = {2.5, -0.0, 1E-8, std::nan("")};
-    ShowNumbers(fields);
-    const std::vector<QString> shown = {edits[0]->text(), edits[1]->text(), edits[2]->text(),
-                                        edits[3]->text()};
-    EXPECT_EQ(shown, (std::vector<QString>{"2.5", "0", "1E-8", "NAN"}));
+    binding.Show();
+    EXPECT_EQ(Shown(), (QStringList{"2.5", "0", "1E-8", "NAN"}));
+}
+
+TEST_F(FourFields, ACommandReadsComputesAndShowsAndAFailedOneShowsNothing) {
+    Edit("EditA")->setText("1.50");
+    Edit("EditB")->setText("1e1");
+    Edit("EditC")->setText(" 3 ");
+    Edit("EditD")->setText("4");
+    binding.Calculate([](TFourValues& v) { v.d = v.a + v.b; });
+    EXPECT_EQ(Shown(), (QStringList{"1.5", "10", "3", "11.5"}));
+
+    Edit("EditA")->setText("2.50");
+    Edit("EditB")->setText("x");
+    bool ran = false;
+    EXPECT_THROW(binding.Calculate([&](TFourValues&) { ran = true; }), EConvertError);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(Shown(), (QStringList{"2.50", "x", "3", "11.5"}));
+
+    Edit("EditB")->setText("2");
+    EXPECT_THROW(binding.Calculate([](TFourValues&) { throw EZeroDivide(); }), EZeroDivide);
+    EXPECT_EQ(Shown(), (QStringList{"2.50", "2", "3", "11.5"}));
+}
+
+// As the two-ball window: two inputs read, one result shown, the rest left alone.
+TEST_F(FourFields, ReadsOneTableAndShowsAnother) {
+    const TField<TFourValues> inputs[] = {kFields[1], kFields[0]};
+    const TField<TFourValues> results[] = {kFields[3]};
+    TFieldBinding<TFourValues> split{form, values, inputs, results};
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>())
+        edit->setText("-");
+    Edit("EditA")->setText("2");
+    Edit("EditB")->setText("3");
+    split.Calculate([](TFourValues& v) { v.d = v.a * v.b; });
+    EXPECT_EQ(Shown(), (QStringList{"2", "3", "-", "6"}));
+    EXPECT_EQ(values.c, 30);
+
+    Edit("EditA")->setText("abc");
+    Edit("EditB")->setText("5");
+    EXPECT_THROW(split.Read(), EConvertError);
+    EXPECT_EQ(values.b, 5) << "B is read before A";
+}
+
+TEST_F(FourFields, ATableNamingAnEditTheFormLacksThrows) {
+    const TField<TFourValues> wrong[] = {{"EditE", Member<&TFourValues::a>}};
+    TFieldBinding<TFourValues> binding{form, values, wrong};
+    EXPECT_THROW(binding.Read(), std::logic_error);
+    EXPECT_THROW(binding.Show(), std::logic_error);
 }
 
 } // namespace
