@@ -1,197 +1,144 @@
 // Every button of the five calculator windows as its model call chain, without Qt: the
-// window's edit texts read with StrToFloat and stored, the formula, the values written
-// back with FloatToStr; the lattice button with its 73-line report, the particle copy
-// button with the listing it hands to the clipboard. Each command repeats on the texts
-// the previous run showed, as a user pressing the button again would.
+// window's edit texts, as strings bound by the window's own field tables, read with
+// StrToFloat and stored, the formula, the values written back with FloatToStr; the lattice button
+// with its 73-line report, the particle copy button with the listing it hands to the clipboard.
+// Each command repeats on the texts the previous run showed, as a user pressing the button again
+// would.
 //
 // Each command is a separate non-inlined function, so that an instruction count per
 // call can be read from callgrind (see count-instructions.sh).
-#include "cone/ConeValues.h"
-#include "lattice/CubeLattice.h"
+#include "cone/ConeFields.h"
+#include "lattice/LatticeFields.h"
+#include "mechanics/MomentumFields.h"
+#include "mechanics/TwoBallFields.h"
 #include "mechanics/Uyundongxue.h"
-#include "particle4d/Ud4num.h"
-#include "shell/number/Arithmetic.h"
-#include "shell/number/NumberText.h"
+#include "particle4d/ParticleFields.h"
+#include "shell/number/FieldTable.h"
 #include "shell/number/TextLines.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-void Read(const std::string& text, double& value) {
-    value = Store(StrToFloat(text));
-}
+// The edits of one field table as strings, with typical texts, in the table's order.
+template <class Model> struct TextEdits {
+    TFieldTable<Model> table;
+    std::vector<std::string> texts;
 
-void Show(std::string& text, double value) {
-    text = FloatToStr(value);
-}
-
-// An edit's text and the value bound to it, as the windows state them.
-struct Field {
-    std::string* text;
-    double* value;
+    // ReadFields
+    void ReadInto(Model& values) const {
+        ReadFieldTexts(table, values,
+                       [this](std::size_t i) -> const std::string& { return texts[i]; });
+    }
+    // ShowFields
+    void ShowFrom(Model& values) {
+        ShowFieldTexts(table, values,
+                       [this](std::size_t i, std::string text) { texts[i] = std::move(text); });
+    }
 };
 
-template <std::size_t N> void ReadAll(const std::array<Field, N>& fields) {
-    for (const Field& field : fields)
-        Read(*field.text, *field.value);
+// What a button of a window that shows what it reads does: read, compute, show.
+template <class Window, class Command> void Calculate(Window& w, Command command) {
+    w.edits.ReadInto(w.values);
+    command(w.values);
+    w.edits.ShowFrom(w.values);
 }
 
-template <std::size_t N> void ShowAll(const std::array<Field, N>& fields) {
-    for (const Field& field : fields)
-        Show(*field.text, *field.value);
-}
-
-// The edits of each window with typical texts, its values, ReadFields and ShowFields.
 struct ConeWindow {
-    std::string angle = "360", h = "4", r = "3", s = "7.58447559174816", v = "1.0471975511966",
-                s1 = "4.44288293815837", sDi = "3.14159265358979";
     TConeValues values;
-
-    std::array<Field, 7> Fields() {
-        return {{{&angle, &values.Angle},
-                 {&h, &values.H},
-                 {&r, &values.R},
-                 {&s, &values.S},
-                 {&v, &values.V},
-                 {&s1, &values.S1},
-                 {&sDi, &values.SDi}}};
-    }
-    void ReadFields() { ReadAll(Fields()); }
-    void ShowFields() { ShowAll(Fields()); }
-    void Command(void (*formula)(TConeValues&)) {
-        ReadFields();
-        formula(values);
-        ShowFields();
-    }
+    TextEdits<TConeValues> edits{kConeFields,
+                                 {"360", "4", "3", "7.58447559174816", "1.0471975511966",
+                                  "4.44288293815837", "3.14159265358979"}};
 };
 
 struct ParticleWindow {
-    std::string texts[15] = {"1.5", "2.5",  "3.5", "4.5", "5.5", "0.25", "-1.75", "1E-3",
-                             "12",  "0.75", "0",   "0",   "0",   "0",    "0"};
-    TD4Num num1, num2, numResult;
+    TParticleValues values;
+    TextEdits<TParticleValues> edits{kParticleFields,
+                                     {"1.5", "2.5", "3.5", "4.5", "5.5", "0.25", "-1.75", "1E-3",
+                                      "12", "0.75", "0", "0", "0", "0", "0"}};
     TStringList clipboardLines;
-
-    // Particle 1, particle 2, the result; each x, y, z, t, m.
-    std::array<Field, 15> Fields() {
-        std::array<Field, 15> fields;
-        TD4Num* particles[] = {&num1, &num2, &numResult};
-        for (int p = 0; p < 3; ++p) {
-            TD4Num& n = *particles[p];
-            double* components[] = {&n.x, &n.y, &n.z, &n.t, &n.m};
-            for (int c = 0; c < 5; ++c)
-                fields[p * 5 + c] = {&texts[p * 5 + c], components[c]};
-        }
-        return fields;
-    }
-    void ReadFields() { ReadAll(Fields()); }
-    void ShowFields() { ShowAll(Fields()); }
 };
 
 struct LatticeWindow {
-    std::string a = "0.001", b = "0.001", c = "0.001", m = "1E-8";
-    TCubeLattice lattice;
+    TCubeLattice values;
+    TextEdits<TCubeLattice> edits{kLatticeFields, {"0.001", "0.001", "0.001", "1E-8"}};
     TStringList memo;
-
-    std::array<Field, 4> Fields() {
-        return {{{&a, &lattice.a}, {&b, &lattice.b}, {&c, &lattice.c}, {&m, &lattice.M}}};
-    }
-    void ReadFields() { ReadAll(Fields()); }
-    void ShowFields() { ShowAll(Fields()); }
 };
 
 struct TwoBallWindow {
-    std::string m1 = "5.4", m2 = "3.1", v01 = "4.4", v02 = "21", v11, v12;
-    double valueM1 = 0, valueM2 = 0, valueV01 = 0, valueV02 = 0, valueV11 = 0, valueV12 = 0;
+    TTwoBallValues values;
+    TextEdits<TTwoBallValues> inputs{kTwoBallInputs, {"5.4", "3.1", "4.4", "21"}};
+    TextEdits<TTwoBallValues> results{kTwoBallResults, {"", ""}};
 };
 
 struct MomentumWindow {
-    std::string m = "8.1005", v = "7.1253", p = "57.7189", ev = "205.630787839523";
-    double valueM = 0, valueV = 0, valueP = 0, valueEv = 0;
-
-    std::array<Field, 4> Fields() {
-        return {{{&m, &valueM}, {&v, &valueV}, {&p, &valueP}, {&ev, &valueEv}}};
-    }
-    void ReadFields() { ReadAll(Fields()); }
-    void ShowFields() { ShowAll(Fields()); }
+    TMomentumValues values;
+    TextEdits<TMomentumValues> edits{kMomentumFields,
+                                     {"8.1005", "7.1253", "57.7189", "205.630787839523"}};
 };
 
 // ---- the buttons ------------------------------------------------------------------
 
 [[gnu::noinline]] void CallConeVolume(ConeWindow& w) {
-    w.Command(CalcVolume);
+    Calculate(w, CalcVolume);
 }
 [[gnu::noinline]] void CallConeSurface(ConeWindow& w) {
-    w.Command(CalcSurface);
+    Calculate(w, CalcSurface);
 }
 [[gnu::noinline]] void CallConeBaseArea(ConeWindow& w) {
-    w.Command(CalcBaseArea);
+    Calculate(w, CalcBaseArea);
 }
 [[gnu::noinline]] void CallConeLateralArea(ConeWindow& w) {
-    w.Command(CalcLateralArea);
+    Calculate(w, CalcLateralArea);
 }
 [[gnu::noinline]] void CallConeHeight(ConeWindow& w) {
-    w.Command(CalcHeight);
+    Calculate(w, CalcHeight);
 }
 [[gnu::noinline]] void CallConeRadius(ConeWindow& w) {
-    w.Command(CalcRadius);
+    Calculate(w, CalcRadius);
 }
 
 [[gnu::noinline]] void CallParticleAdd(ParticleWindow& w) {
-    w.ReadFields();
-    w.numResult = w.num1 + w.num2;
-    w.ShowFields();
+    Calculate(w, [](TParticleValues& p) { p.NumResult = p.Num1 + p.Num2; });
 }
 [[gnu::noinline]] void CallParticleSubtract(ParticleWindow& w) {
-    w.ReadFields();
-    w.numResult = w.num1 - w.num2;
-    w.ShowFields();
+    Calculate(w, [](TParticleValues& p) { p.NumResult = p.Num1 - p.Num2; });
 }
 [[gnu::noinline]] void CallParticleCopy(ParticleWindow& w) {
-    w.numResult.ListLines(&w.clipboardLines);
+    w.values.NumResult.ListLines(&w.clipboardLines);
     benchmark::DoNotOptimize(w.clipboardLines.Text());
 }
 
 [[gnu::noinline]] void CallLatticeReport(LatticeWindow& w) {
-    w.ReadFields();
-    w.memo.Clear();
-    w.lattice.ResetNodes();
-    w.lattice.CalcLattice(w.memo);
-    w.ShowFields();
+    Calculate(w, [&w](TCubeLattice& lattice) {
+        w.memo.Clear();
+        lattice.ResetNodes();
+        lattice.CalcLattice(w.memo);
+    });
 }
 
 [[gnu::noinline]] void CallCollision(TwoBallWindow& w) {
-    Read(w.m1, w.valueM1);
-    Read(w.m2, w.valueM2);
-    Read(w.v01, w.valueV01);
-    Read(w.v02, w.valueV02);
-    CalcCollision(w.valueM1, w.valueM2, w.valueV01, w.valueV02, w.valueV11, w.valueV12);
-    Show(w.v11, w.valueV11);
-    Show(w.v12, w.valueV12);
+    w.inputs.ReadInto(w.values);
+    TTwoBallValues& b = w.values;
+    CalcCollision(b.m1, b.m2, b.v01, b.v02, b.v11, b.v12);
+    w.results.ShowFrom(w.values);
 }
 
 [[gnu::noinline]] void CallMomentumEnergy(MomentumWindow& w) {
-    w.ReadFields();
-    CalcMomentumEnergy(w.valueM, w.valueV, w.valueP, w.valueEv);
-    w.ShowFields();
+    Calculate(w, [](TMomentumValues& x) { CalcMomentumEnergy(x.m, x.v, x.P, x.Ev); });
 }
 [[gnu::noinline]] void CallVelocity(MomentumWindow& w) {
-    w.ReadFields();
-    CalcVelocity(w.valueM, w.valueP, w.valueV);
-    w.ShowFields();
+    Calculate(w, [](TMomentumValues& x) { CalcVelocity(x.m, x.P, x.v); });
 }
 [[gnu::noinline]] void CallMass(MomentumWindow& w) {
-    w.ReadFields();
-    CalcMass(w.valueP, w.valueV, w.valueM);
-    w.ShowFields();
+    Calculate(w, [](TMomentumValues& x) { CalcMass(x.P, x.v, x.m); });
 }
 [[gnu::noinline]] void CallEnergyFromMomentum(MomentumWindow& w) {
-    w.ReadFields();
-    CalcEnergyFromMomentum(w.valueP, w.valueV, w.valueEv);
-    w.ShowFields();
+    Calculate(w, [](TMomentumValues& x) { CalcEnergyFromMomentum(x.P, x.v, x.Ev); });
 }
 
 template <class Window, void (*Button)(Window&)> void BM_Command(benchmark::State& state) {
