@@ -248,18 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
 // correcting that one moves the report to the next.
 TEST_F(ConeWindowTest, ReadsTheEditsInTheOrderAngleHRSVS1SDi) {
     QStringList reported;
-    WhileShown(&Form(), [&] {
-        for (TLabeledEdit* edit : Edits())
-            TypeInto(edit, "bad" + edit->objectName());
-        for (std::size_t i = 0; i < Edits().size(); ++i) {
-            boxes.Clear();
-            Click(Form().BtnCalcV);
-            const QString name = boxes.Only().text.section('\'', 1, 1).mid(3);
-            reported << name;
-            if (QLineEdit* bad = Form().findChild<QLineEdit*>(name))
-                TypeInto(bad, "1");
-        }
-    });
+    WhileShown(&Form(), [&] { reported = ReadingOrder(Edits(), Form().BtnCalcV, boxes); });
     EXPECT_EQ(reported,
               (QStringList{"EditYuanZhuiDiJiao", "EditYuanZhuiH", "EditYuanZhuiR", "EditYuanZhuiS",
                            "EditYuanZhuiV", "EditYuanZhuiS1", "EditYuanZhuiSDi"}));

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -232,6 +233,17 @@ INSTANTIATE_TEST_SUITE_P(
                               {"2", "1E400", "4", "1E-8"},
                               QStringLiteral("Floating point overflow.")}),
     NameOfRow());
+
+// With a bad text in every edit, each press reports the first edit in reading order, a,
+// b, c, M, which is not the order on screen or of the Tab key (a, c, b, M).
+TEST_F(LatticeWindowTest, ReadsTheEditsInTheOrderABCM) {
+    QStringList reported;
+    WhileShown(&Form(), [&] {
+        reported = ReadingOrder(std::array{Form().EditA, Form().EditC, Form().EditB, Form().EditM},
+                                Form().BtnCalc, boxes);
+    });
+    EXPECT_EQ(reported, (QStringList{"EditA", "EditB", "EditC", "EditM"}));
+}
 
 TEST_F(LatticeWindowTest, TabGoesFromCloseThroughTheEditsACBMToTheMemoAndTheButtons) {
     WhileShown(&Form(), [&] {

@@ -4,6 +4,8 @@
 #include "mechanics/UFrmCalcMVEv.h"
 #include "tests/support/DialogTestSupport.h"
 
+#include <array>
+
 namespace {
 
 class MomentumWindowTest : public ProgramTest {
@@ -159,6 +161,16 @@ INSTANTIATE_TEST_SUITE_P(
                 'P',
                 QStringLiteral("Floating point overflow.")}),
     NameOfRow());
+
+// With a bad text in every edit, each press reports the first edit in reading order.
+TEST_F(MomentumWindowTest, ReadsTheEditsInTheOrderMVPEv) {
+    QStringList reported;
+    WhileShown(&Form(), [&] {
+        reported = ReadingOrder(std::array{Form().EditEv, Form().EditP, Form().EditV, Form().EditM},
+                                Form().BtnCalcEv, boxes);
+    });
+    EXPECT_EQ(reported, (QStringList{"EditM", "EditV", "EditP", "EditEv"}));
+}
 
 TEST_F(MomentumWindowTest, TabWalksTheEditsThenTheButtonsPEvMVThenClose) {
     WhileShown(&Form(), [&] {

@@ -4,6 +4,8 @@
 #include "mechanics/UFrm2Ball.h"
 #include "tests/support/DialogTestSupport.h"
 
+#include <array>
+
 namespace {
 
 class TwoBallWindowTest : public ProgramTest {
@@ -153,6 +155,17 @@ INSTANTIATE_TEST_SUITE_P(
                               {"1", "1", "1E400", "6"},
                               QStringLiteral("Floating point overflow.")}),
     NameOfRow());
+
+// With a bad text in every input, each press reports the first input in reading order.
+TEST_F(TwoBallWindowTest, ReadsTheInputsInTheOrderM1M2V01V02) {
+    QStringList reported;
+    WhileShown(&Form(), [&] {
+        reported =
+            ReadingOrder(std::array{Form().EditV02, Form().EditV01, Form().EditM2, Form().EditM1},
+                         Form().BtnCalc, boxes);
+    });
+    EXPECT_EQ(reported, (QStringList{"EditM1", "EditM2", "EditV01", "EditV02"}));
+}
 
 TEST_F(TwoBallWindowTest, TabWalksTheEditsInTheirOrderThenTheButtons) {
     WhileShown(&Form(), [&] {

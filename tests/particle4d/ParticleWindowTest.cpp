@@ -232,20 +232,11 @@ TEST_F(ParticleWindowTest, AfterAddThenSubtractTheResultIsTheDifference) {
 // ---- errors ---------------------------------------------------------------------------
 
 TEST_F(ParticleWindowTest, ReadsParticle1ThenParticle2ThenTheResultEachXYZTM) {
+    std::vector<TLabeledEdit*> edits;
+    for (const Particle& particle : {Particle1(), Particle2(), Result()})
+        edits.insert(edits.end(), particle.begin(), particle.end());
     QStringList reported;
-    WhileShown(&Form(), [&] {
-        for (const Particle& edits : {Particle1(), Particle2(), Result()})
-            for (TLabeledEdit* edit : edits)
-                TypeInto(edit, "bad" + edit->objectName());
-        for (int i = 0; i < 15; ++i) {
-            boxes.Clear();
-            Click(Form().Btn1And2Add);
-            const QString name = boxes.Only().text.section('\'', 1, 1).mid(3);
-            reported << name;
-            if (QLineEdit* bad = Form().findChild<QLineEdit*>(name))
-                TypeInto(bad, "1");
-        }
-    });
+    WhileShown(&Form(), [&] { reported = ReadingOrder(edits, Form().Btn1And2Add, boxes); });
     EXPECT_EQ(reported, (QStringList{"Edit1x", "Edit1y", "Edit1z", "Edit1t", "Edit1m", "Edit2x",
                                      "Edit2y", "Edit2z", "Edit2t", "Edit2m", "EditResultx",
                                      "EditResulty", "EditResultz", "EditResultt", "EditResultm"}));

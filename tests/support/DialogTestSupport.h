@@ -1,8 +1,8 @@
 #pragma once
 // What the calculator dialog tests share beyond UiTestSupport: running a dialog as the
-// menu does, reading a row of edits, walking the keyboard focus with the Tab key, and
-// checking a control's parent, place and caption (a labelled edit's label placed too)
-// against its layout table.
+// menu does, reading a row of edits, finding the order in which a command reads its
+// edits, walking the keyboard focus with the Tab key, and checking a control's parent,
+// place and caption (a labelled edit's label placed too) against its layout table.
 
 #include "platform/Form.h"
 #include "platform/LabeledEdit.h"
@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <initializer_list>
+#include <iterator>
 #include <ostream>
 
 // Failure messages show texts as text.
@@ -41,6 +42,26 @@ template <class Edits> QStringList Texts(const Edits& edits) {
 }
 inline QStringList Texts(std::initializer_list<const QLineEdit*> edits) {
     return Texts<std::initializer_list<const QLineEdit*>>(edits);
+}
+
+// The order in which a command reads its edits, as the user can see it: types
+// "bad<objectName>" into every edit given, then presses the button once per edit; each
+// press reports the first bad text it reads, which is then corrected to "1". Gives the
+// names in the order reported. The dialog must be shown (inside WhileShown).
+template <class Edits>
+QStringList ReadingOrder(const Edits& edits, QAbstractButton* button, MessageBoxRecorder& boxes) {
+    QStringList reported;
+    for (QLineEdit* edit : edits)
+        TypeInto(edit, "bad" + edit->objectName());
+    for (std::size_t i = 0; i < std::size(edits); ++i) {
+        boxes.Clear();
+        Click(button);
+        const QString name = boxes.Only().text.section('\'', 1, 1).mid(3);
+        reported << name;
+        if (auto* bad = button->window()->findChild<QLineEdit*>(name))
+            TypeInto(bad, "1");
+    }
+    return reported;
 }
 
 // The names of the controls, in the order given: which controls a test's own list of a
