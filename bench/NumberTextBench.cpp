@@ -4,7 +4,8 @@
 //
 // "Read and store" is the road of every edit a window reads, Store(StrToFloat(text)), on
 // full 15-digit texts from 1E-30 to 1E30, beside strtod on the same texts; it is also
-// timed on the texts the exact-double shortcut takes and on the others apart.
+// timed apart on the texts each way reads (the exact doubles, the wide integers), and the
+// share of the texts each way reads is reported.
 //
 // Each conversion is a separate non-inlined function, so that an instruction count per
 // call can be read from callgrind (see count-instructions.sh); those with the same body as
@@ -60,15 +61,17 @@ const std::vector<std::string>& Texts() {
 }
 
 // What FloatToStr shows for random doubles from 1E-30 to 1E30 (uniform in the logarithm),
-// those with all 15 digits; each is put in one of the other two lists by whether the
-// exact-double shortcut reads it.
+// those with all 15 digits; each is also put in the list of the way StrToFloat reads it.
 struct FullDigitTexts {
-    std::vector<std::string> all, shortcut, fullWay;
+    std::vector<std::string> all, exactDoubles, wideIntegers, fullWay;
 };
 
-bool TakesTheShortcut(const std::string& text) {
+std::vector<std::string>& ListOfItsWay(FullDigitTexts& texts, const std::string& text) {
     DecimalParts parts;
-    return ParseDecimal(text, DecimalSeparator(), parts) && ReadWithExactDoubles(parts);
+    ParseDecimal(text, DecimalSeparator(), parts);
+    if (ReadWithExactDoubles(parts))
+        return texts.exactDoubles;
+    return ReadWithWideIntegers(parts) ? texts.wideIntegers : texts.fullWay;
 }
 
 int SignificantDigits(const std::string& text) {
@@ -89,7 +92,7 @@ const FullDigitTexts& FullDigits() {
                 result.all.push_back(text);
         }
         for (const std::string& text : result.all)
-            (TakesTheShortcut(text) ? result.shortcut : result.fullWay).push_back(text);
+            ListOfItsWay(result, text).push_back(text);
         return result;
     }();
     return texts;
@@ -118,10 +121,10 @@ const FullDigitTexts& FullDigits() {
 [[gnu::noipa]] double CallReadAndStore(const std::string& text) {
     return Store(StrToFloat(text));
 }
-[[gnu::noipa]] double CallReadAndStoreShortcut(const std::string& text) {
+[[gnu::noipa]] double CallReadAndStoreExactDoubles(const std::string& text) {
     return Store(StrToFloat(text));
 }
-[[gnu::noipa]] double CallReadAndStoreFullWay(const std::string& text) {
+[[gnu::noipa]] double CallReadAndStoreWideIntegers(const std::string& text) {
     return Store(StrToFloat(text));
 }
 [[gnu::noipa]] double CallStrtodFullDigits(const std::string& text) {
@@ -210,20 +213,24 @@ void ReadEach(benchmark::State& state, const std::vector<std::string>& texts) {
 void BM_ReadAndStore(benchmark::State& state) {
     const FullDigitTexts& texts = FullDigits();
     ReadEach<CallReadAndStore>(state, texts.all);
-    state.counters["shortcut_share"] =
-        static_cast<double>(texts.shortcut.size()) / static_cast<double>(texts.all.size());
+    const auto share = [&](const std::vector<std::string>& some) {
+        return static_cast<double>(some.size()) / static_cast<double>(texts.all.size());
+    };
+    state.counters["exact_doubles"] = share(texts.exactDoubles);
+    state.counters["wide_integers"] = share(texts.wideIntegers);
+    state.counters["full_way"] = share(texts.fullWay);
 }
 BENCHMARK(BM_ReadAndStore);
 
-void BM_ReadAndStoreShortcut(benchmark::State& state) {
-    ReadEach<CallReadAndStoreShortcut>(state, FullDigits().shortcut);
+void BM_ReadAndStoreExactDoubles(benchmark::State& state) {
+    ReadEach<CallReadAndStoreExactDoubles>(state, FullDigits().exactDoubles);
 }
-BENCHMARK(BM_ReadAndStoreShortcut);
+BENCHMARK(BM_ReadAndStoreExactDoubles);
 
-void BM_ReadAndStoreFullWay(benchmark::State& state) {
-    ReadEach<CallReadAndStoreFullWay>(state, FullDigits().fullWay);
+void BM_ReadAndStoreWideIntegers(benchmark::State& state) {
+    ReadEach<CallReadAndStoreWideIntegers>(state, FullDigits().wideIntegers);
 }
-BENCHMARK(BM_ReadAndStoreFullWay);
+BENCHMARK(BM_ReadAndStoreWideIntegers);
 
 void BM_StrtodFullDigits(benchmark::State& state) {
     ReadEach<CallStrtodFullDigits>(state, FullDigits().all);
