@@ -173,7 +173,7 @@ std::optional<double> RoundProduct(const Product& x, bool exact, int binaryExpon
 bool ParseDecimal(std::string_view text, char separator, DecimalParts& parts) {
     const char* p = text.data();
     const char* const end = p + text.size();
-    // The digits build up in locals (the parts are written once at the end), and the
+    // The integer of the digits builds up in a local (written to the parts once), and the
     // count of significant digits by length: leading zeros are skipped before the loop.
     std::uint64_t significand = 0;
     long significantDigits = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // The steps of StrToFloat (shell/number/NumberText.h), each callable on its own so that
-// its two ways of forming a value can be checked against each other.
+// its ways of forming a value can be checked against each other.
 //
 // ParseDecimal takes a text apart by the grammar [spaces][sign][digits][separator
 // digits][E[sign]digits][spaces] (the exponent stops growing at the digit that brings it
