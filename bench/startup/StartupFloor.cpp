@@ -3,6 +3,8 @@
 // shown maximized; no dialogs and no icon. What the calculator spends beyond this program
 // on its way to the first paint is the cost of its dialogs, icon and layers.
 
+#include "shell/ProductFacts.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -20,7 +22,7 @@ int main(int argc, char* argv[]) {
     font.setPixelSize(12);
 
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Velqorn数学物理计算工具2021"));
+    window.setWindowTitle(Product::Title());
     window.setFont(font);
     window.resize(928, 480);
 
@@ -30,8 +32,7 @@ int main(int argc, char* argv[]) {
     auto* ready = new QLabel(QStringLiteral("就绪"), statusBar);
     ready->setFixedWidth(50);
     statusBar->addWidget(ready);
-    statusBar->addWidget(
-        new QLabel(QStringLiteral("版权所有 © 2021 Velqorn数学物理计算工具"), statusBar), 1);
+    statusBar->addWidget(new QLabel(Product::RightsNotice(), statusBar), 1);
     window.setStatusBar(statusBar);
 
     auto* menuBar = new QMenuBar(&window);

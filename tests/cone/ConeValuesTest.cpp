@@ -3,6 +3,7 @@
 #include "shell/number/Arithmetic.h"
 #include "shell/number/NumberText.h"
 #include "tests/support/ModelTestSupport.h"
+#include "tests/support/ScopedReplacement.h"
 
 #include <gtest/gtest.h>
 
@@ -378,12 +379,9 @@ TEST(ConeCommands, FaultsKeepTheMemberBeingComputedAndLaterOnes) {
 // Records what the square root reports for a negative argument.
 class ConeSquareRoot : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetSqrtDomainErrorHandler([this](const char* message) { reports_.emplace_back(message); });
-    }
-    void TearDown() override { SetSqrtDomainErrorHandler({}); }
-
     std::vector<std::string> reports_;
+    ScopedReplacement<SqrtDomainErrorHandler> handler_{
+        SetSqrtDomainErrorHandler, [this](const char* message) { reports_.emplace_back(message); }};
 };
 
 TEST_F(ConeSquareRoot, RadiusOfOppositeSignsIsNanAfterOneDomainError) {

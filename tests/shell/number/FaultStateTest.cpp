@@ -2,6 +2,7 @@
 #include "shell/number/Arithmetic.h"
 #include "shell/number/Exceptions.h"
 #include "shell/number/NumberText.h"
+#include "tests/support/ScopedReplacement.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,12 @@ namespace {
 // and reading that text again is the conversion error.
 TEST(FormulaFaults, NegativeSquareRootFlowsOnAsNaN) {
     std::vector<std::string> reported;
-    SetSqrtDomainErrorHandler([&](const char* message) { reported.push_back(message); });
     double result = 0;
-    EXPECT_NO_THROW(result = Store(Sqrt(-1) * 2 + 1));
-    SetSqrtDomainErrorHandler({});
+    {
+        ScopedReplacement<SqrtDomainErrorHandler> handler{
+            SetSqrtDomainErrorHandler, [&](const char* message) { reported.push_back(message); }};
+        EXPECT_NO_THROW(result = Store(Sqrt(-1) * 2 + 1));
+    }
     EXPECT_EQ(reported, std::vector<std::string>{"sqrt: DOMAIN error"});
     const std::string shown = FloatToStr(result);
     EXPECT_EQ(shown, "NAN");
