@@ -17,10 +17,10 @@
 namespace {
 
 using Command = void (*)(TConeValues&);
-using Member = double TConeValues::*;
+using ValueMember = double TConeValues::*;
 
 struct NamedMember {
-    Member member;
+    ValueMember member;
     const char* name;
 };
 
@@ -32,17 +32,17 @@ constexpr NamedMember kMembers[] = {
 
 // A member the command writes and the double it holds afterwards.
 struct Stored {
-    Member member;
+    ValueMember member;
     double value;
 };
 
 // A member the command writes and the text it shows afterwards.
 struct Shown {
-    Member member;
+    ValueMember member;
     const char* text;
 };
 
-template <class Written> const Written* Find(const std::vector<Written>& written, Member member) {
+template <class Written> const Written* Find(const std::vector<Written>& written, ValueMember member) {
     for (const Written& entry : written)
         if (entry.member == member)
             return &entry;
@@ -74,7 +74,7 @@ void ExpectMembers(const TConeValues& before, const TConeValues& after,
 
 TEST(ConeStartValues, AreTheDoublesNearestTheirShownTexts) {
     struct Row {
-        Member member;
+        ValueMember member;
         const char* name;
         std::uint64_t bits;
         double nearest;
@@ -286,7 +286,7 @@ TEST(ConeCommands, ShowDigitsThatDoubleArithmeticWouldNot) {
         const char* name;
         Command command;
         TConeValues input;
-        Member member;
+        ValueMember member;
         const char* text;
         double (*plainDouble)(const TConeValues&);
         const char* plainDoubleText;

@@ -108,16 +108,16 @@ TEST_F(MomentumWindowTest, EnergyFromTheShownMomentumMatchesTheMomentumCommand) 
     });
 }
 
-struct Failure {
+struct MomentumFailure {
     const char* name;
     QStringList typed;
     char button;
     QString message;
-    friend void PrintTo(const Failure& row, std::ostream* out) { *out << row.name; }
+    friend void PrintTo(const MomentumFailure& row, std::ostream* out) { *out << row.name; }
 };
 
 class MomentumFailureTest : public MomentumWindowTest,
-                            public ::testing::WithParamInterface<Failure> {};
+                            public ::testing::WithParamInterface<MomentumFailure> {};
 
 // Every command reads all four edits, so a bad text stops commands that never use that
 // value, and the numbers taken before it cannot be seen through the window.
@@ -140,23 +140,23 @@ const QString kNotANumber = QStringLiteral("'abc' is not a valid floating point 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MomentumFailureTest,
     ::testing::Values(
-        Failure{"MassWithZeroVelocity", {"2.50", "0.0", "6", "1"}, 'm', kZeroDivide},
-        Failure{"VelocityWithZeroMass", {"0", "2.50", "6", "1"}, 'v', kZeroDivide},
-        Failure{"MassFromZeroOverZero", {"2.50", "0", "0.0", "1"}, 'm', kInvalidOp},
-        Failure{"VelocityFromZeroOverZero", {"0.0", "2.50", "0", "1"}, 'v', kInvalidOp},
-        Failure{"LettersInEvStopTheMassCommand", {"2.50", "3", "6", "abc"}, 'm', kNotANumber},
-        Failure{"LettersInEvStopTheMomentumCommand", {"2.50", "3", "6", "abc"}, 'P', kNotANumber},
-        Failure{"LettersInMStopTheEnergyCommand", {"abc", "3", "6", "1.0"}, 'E', kNotANumber},
-        Failure{"LettersInPStopTheVelocityCommand", {"2", "3.0", "abc", "1"}, 'v', kNotANumber},
-        Failure{"EmptyV",
+        MomentumFailure{"MassWithZeroVelocity", {"2.50", "0.0", "6", "1"}, 'm', kZeroDivide},
+        MomentumFailure{"VelocityWithZeroMass", {"0", "2.50", "6", "1"}, 'v', kZeroDivide},
+        MomentumFailure{"MassFromZeroOverZero", {"2.50", "0", "0.0", "1"}, 'm', kInvalidOp},
+        MomentumFailure{"VelocityFromZeroOverZero", {"0.0", "2.50", "0", "1"}, 'v', kInvalidOp},
+        MomentumFailure{"LettersInEvStopTheMassCommand", {"2.50", "3", "6", "abc"}, 'm', kNotANumber},
+        MomentumFailure{"LettersInEvStopTheMomentumCommand", {"2.50", "3", "6", "abc"}, 'P', kNotANumber},
+        MomentumFailure{"LettersInMStopTheEnergyCommand", {"abc", "3", "6", "1.0"}, 'E', kNotANumber},
+        MomentumFailure{"LettersInPStopTheVelocityCommand", {"2", "3.0", "abc", "1"}, 'v', kNotANumber},
+        MomentumFailure{"EmptyV",
                 {"2", "", "6", "1"},
                 'P',
                 QStringLiteral("'' is not a valid floating point value.")},
-        Failure{"BeyondTheDoubleRange",
+        MomentumFailure{"BeyondTheDoubleRange",
                 {"2", "3", "1E400", "1"},
                 'P',
                 QStringLiteral("Floating point overflow.")},
-        Failure{"MomentumBeyondTheDoubleRange",
+        MomentumFailure{"MomentumBeyondTheDoubleRange",
                 {"1E300", "1E10", "1", "1"},
                 'P',
                 QStringLiteral("Floating point overflow.")}),

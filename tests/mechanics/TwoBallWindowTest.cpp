@@ -104,15 +104,15 @@ TEST_F(TwoBallWindowTest, ResultEditsAreNeverReadAndTakeTheNextResult) {
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-struct Failure {
+struct TwoBallFailure {
     const char* name;
     QStringList inputs;
     QString text;
-    friend void PrintTo(const Failure& row, std::ostream* out) { *out << row.name; }
+    friend void PrintTo(const TwoBallFailure& row, std::ostream* out) { *out << row.name; }
 };
 
 class TwoBallFailureTest : public TwoBallWindowTest,
-                           public ::testing::WithParamInterface<Failure> {};
+                           public ::testing::WithParamInterface<TwoBallFailure> {};
 
 // Before any success the results still show "-"; after one they keep that result.
 TEST_P(TwoBallFailureTest, ShowsTheErrorBoxAndChangesNoEdit) {
@@ -139,19 +139,19 @@ TEST_P(TwoBallFailureTest, ShowsTheErrorBoxAndChangesNoEdit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TwoBallFailureTest,
-    ::testing::Values(Failure{"ZeroSumOfMasses",
+    ::testing::Values(TwoBallFailure{"ZeroSumOfMasses",
                               {"1", "-1", "2", "1"},
                               QStringLiteral("Floating point division by zero.")},
-                      Failure{"BothMassesZero",
+                      TwoBallFailure{"BothMassesZero",
                               {"0", "0.0", "2", "1"},
                               QStringLiteral("Invalid floating point operation.")},
-                      Failure{"LettersInTheLastInput",
+                      TwoBallFailure{"LettersInTheLastInput",
                               {"3", "4", "5", "abc"},
                               QStringLiteral("'abc' is not a valid floating point value.")},
-                      Failure{"EmptyFirstInput",
+                      TwoBallFailure{"EmptyFirstInput",
                               {"", "4", "5", "6"},
                               QStringLiteral("'' is not a valid floating point value.")},
-                      Failure{"BeyondTheDoubleRange",
+                      TwoBallFailure{"BeyondTheDoubleRange",
                               {"1", "1", "1E400", "6"},
                               QStringLiteral("Floating point overflow.")}),
     NameOfRow());

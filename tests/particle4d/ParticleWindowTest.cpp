@@ -31,7 +31,7 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
 
 namespace {
 
-using Particle = std::array<TLabeledEdit*, 5>; // the edits x, y, z, t, m of one particle
+using ParticleEdits = std::array<TLabeledEdit*, 5>; // the edits x, y, z, t, m of one particle
 
 const QStringList kZeros = {"0", "0", "0", "0", "0"};
 
@@ -49,13 +49,13 @@ class ParticleWindowTest : public ProgramTest {
 protected:
     TFrmCalc4DNums& Form() const { return *FrmCalc4DNums; }
 
-    Particle Particle1() const {
+    ParticleEdits Particle1() const {
         return {Form().Edit1x, Form().Edit1y, Form().Edit1z, Form().Edit1t, Form().Edit1m};
     }
-    Particle Particle2() const {
+    ParticleEdits Particle2() const {
         return {Form().Edit2x, Form().Edit2y, Form().Edit2z, Form().Edit2t, Form().Edit2m};
     }
-    Particle Result() const {
+    ParticleEdits Result() const {
         return {Form().EditResultx, Form().EditResulty, Form().EditResultz, Form().EditResultt,
                 Form().EditResultm};
     }
@@ -63,7 +63,7 @@ protected:
         return {Form().Btn1And2Add, Form().Btn1And2Sub, Form().BtnCopyResult};
     }
 
-    static void Type(const Particle& edits, const QStringList& texts) {
+    static void Type(const ParticleEdits& edits, const QStringList& texts) {
         for (std::size_t i = 0; i < edits.size(); ++i)
             TypeInto(edits[i], texts[static_cast<qsizetype>(i)]);
     }
@@ -127,10 +127,10 @@ TEST_F(ParticleWindowTest, IsLaidOutAsItsForm) {
 // ---- showing --------------------------------------------------------------------------
 
 TEST_F(ParticleWindowTest, EditsAreEmptyUntilTheFirstShowingPutsZeroInAllFifteen) {
-    for (const Particle& edits : {Particle1(), Particle2(), Result()})
+    for (const ParticleEdits& edits : {Particle1(), Particle2(), Result()})
         EXPECT_EQ(Texts(edits), (QStringList{"", "", "", "", ""}));
     WhileShown(&Form(), [&] {
-        for (const Particle& edits : {Particle1(), Particle2(), Result()})
+        for (const ParticleEdits& edits : {Particle1(), Particle2(), Result()})
             EXPECT_EQ(Texts(edits), kZeros);
     });
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -233,7 +233,7 @@ TEST_F(ParticleWindowTest, AfterAddThenSubtractTheResultIsTheDifference) {
 
 TEST_F(ParticleWindowTest, ReadsParticle1ThenParticle2ThenTheResultEachXYZTM) {
     std::vector<TLabeledEdit*> edits;
-    for (const Particle& particle : {Particle1(), Particle2(), Result()})
+    for (const ParticleEdits& particle : {Particle1(), Particle2(), Result()})
         edits.insert(edits.end(), particle.begin(), particle.end());
     QStringList reported;
     WhileShown(&Form(), [&] { reported = ReadingOrder(edits, Form().Btn1And2Add, boxes); });

@@ -47,10 +47,7 @@ namespace {
 
 // ---- the events ------------------------------------------------------------------------
 
-struct Key {
-    const char* name;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
+struct Key : NamedKey {
     char ascii; // the character the key types, 0 for none
 };
 
@@ -93,11 +90,6 @@ const Key kEditingKeys[] = {
     {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, 0},
     {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, 0},
     {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, 0},
-};
-
-const Key kPasteKeys[] = {
-    {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, 0},
-    {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, 0},
 };
 
 struct Text {
@@ -275,13 +267,6 @@ struct Finding {
     std::size_t event = 0; // the index of the event after which it was found
 };
 
-// The text of a text widget, line breaks as the memo gives them back.
-QString TextOf(const QWidget* widget) {
-    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
-        return edit->text();
-    return static_cast<const QPlainTextEdit*>(widget)->toPlainText();
-}
-
 bool IsEditable(const QWidget* widget) {
     if (auto* edit = qobject_cast<const QLineEdit*>(widget))
         return !edit->isReadOnly();
@@ -419,7 +404,7 @@ private:
             SendKey(KeyTarget(), kEditingKeys[event.row]);
             break;
         case Kind::PasteKey:
-            SendKey(KeyTarget(), kPasteKeys[event.row]);
+            SendKey(KeyTarget(), Key{kPasteKeys[event.row], 0});
             break;
         case Kind::Type:
             TypeText(KeyTarget(), kTypedTexts[event.row].text);

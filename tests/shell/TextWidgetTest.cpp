@@ -39,24 +39,6 @@ const ClipboardState kNothingToPaste[] = {
     {"EmptyText", [](QClipboard* clipboard) { clipboard->setText(QString()); }},
 };
 
-// The keys that paste: Ctrl+V and Shift+Insert.
-struct PasteKey {
-    const char* name;
-    Qt::Key key;
-    Qt::KeyboardModifier modifier;
-};
-
-const PasteKey kPasteKeys[] = {
-    {"CtrlV", Qt::Key_V, Qt::ControlModifier},
-    {"ShiftInsert", Qt::Key_Insert, Qt::ShiftModifier},
-};
-
-QString TextOf(const QWidget* widget) {
-    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
-        return edit->text();
-    return static_cast<const QPlainTextEdit*>(widget)->toPlainText();
-}
-
 void SelectAll(QWidget* widget) {
     widget->setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
@@ -130,11 +112,11 @@ TEST_F(TextWidgetTest, APasteOfNothingLeavesEveryTextAsItWasSelectionIncluded) {
     ForEveryTextWidget([&](QWidget* widget) {
         const QString before = TextOf(widget);
         for (const ClipboardState& state : kNothingToPaste) {
-            for (const PasteKey& key : kPasteKeys) {
+            for (const NamedKey& key : kPasteKeys) {
                 SCOPED_TRACE(std::string(state.name) + " " + key.name);
                 state.fill(Clipboard());
                 SelectAll(widget);
-                QTest::keyClick(widget, key.key, key.modifier);
+                QTest::keyClick(widget, key.key, key.modifiers);
                 EXPECT_EQ(TextOf(widget), before);
             }
         }
@@ -143,11 +125,11 @@ TEST_F(TextWidgetTest, APasteOfNothingLeavesEveryTextAsItWasSelectionIncluded) {
 
 TEST_F(TextWidgetTest, APasteOfTextReplacesTheSelection) {
     ForEveryTextWidget([&](QWidget* widget) {
-        for (const PasteKey& key : kPasteKeys) {
+        for (const NamedKey& key : kPasteKeys) {
             SCOPED_TRACE(key.name);
             Clipboard()->setText(QStringLiteral("12.5"));
             SelectAll(widget);
-            QTest::keyClick(widget, key.key, key.modifier);
+            QTest::keyClick(widget, key.key, key.modifiers);
             EXPECT_EQ(TextOf(widget), QStringLiteral("12.5"));
         }
         // Text offered beside other formats is pasted too.

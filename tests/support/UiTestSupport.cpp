@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -88,4 +89,15 @@ bool RunModal(const std::function<void()>& show, const std::function<void()>& wh
     timer.start(0);
     show();
     return ran;
+}
+
+const NamedKey kPasteKeys[2] = {
+    {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
+    {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier},
+};
+
+QString TextOf(const QWidget* widget) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    return static_cast<const QPlainTextEdit*>(widget)->toPlainText();
 }

@@ -65,6 +65,18 @@ struct NameOfRow {
     }
 };
 
+// A key as a user presses it, named for the reports.
+struct NamedKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+// The keys that paste into a text widget: Ctrl+V and Shift+Insert.
+extern const NamedKey kPasteKeys[2];
+
+// The text of an edit or a memo, line breaks as the memo gives them back.
+QString TextOf(const QWidget* widget);
+
 // Replaces the edit's text as a user would: select all, type the new text (through the
 // input method for what a keyboard cannot type).
 void TypeInto(QLineEdit* edit, const QString& text);

@@ -16,6 +16,9 @@
 
 namespace x87 {
 
+// How many disagreements of one row of cases a test prints before it only counts them.
+constexpr int kReportedPerRow = 5;
+
 // Encodings of long double values and their conversion to and from Extended.
 Extended::X87Bits BitsOf(long double value);
 long double FromBits(std::uint16_t signAndExponent, std::uint64_t significand);

@@ -21,7 +21,6 @@ namespace x87 {
 namespace {
 
 constexpr long kOperandsPerRow = VELQORN_X87_OPERANDS_PER_ROW;
-constexpr int kReportedPerRow = 5;
 
 using Operands = std::pair<long double, long double>;
 

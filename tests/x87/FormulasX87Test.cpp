@@ -29,7 +29,6 @@ namespace x87 {
 namespace {
 
 constexpr long kEvaluationsPerRow = VELQORN_X87_OPERANDS_PER_ROW / 2;
-constexpr int kReportedPerRow = 5;
 constexpr int kMostInputs = 10;
 constexpr double kUnwritten = -12345.678; // an output before the formula writes it
 

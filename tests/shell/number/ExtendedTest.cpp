@@ -23,7 +23,7 @@ constexpr Extended kOne = X(0x3FFF, 0x8000000000000000);
 constexpr Extended kHalf = X(0x3FFE, 0x8000000000000000);
 constexpr Extended kTwo = X(0x4000, 0x8000000000000000);
 constexpr Extended kThree = X(0x4000, 0xC000000000000000);
-constexpr Extended kInfinity = X(0x7FFF, 0x8000000000000000);
+constexpr Extended kInfinityBits = X(0x7FFF, 0x8000000000000000);
 constexpr Extended kLargest = X(0x7FFE, 0xFFFFFFFFFFFFFFFF);
 constexpr Extended kSmallestNormal = X(0x0001, 0x8000000000000000);
 constexpr Extended kSmallestSubnormal = X(0x0000, 0x0000000000000001);
@@ -76,8 +76,8 @@ TEST(Extended, RoundsEachResultOnceToNearestTiesToEven) {
 
 TEST(Extended, KeepsTheX87RangeWithItsSubnormals) {
     const BinaryRow rows[] = {
-        {"the largest value times 2 overflows", Multiply, kLargest, kTwo, kInfinity},
-        {"the largest value / 0.5 overflows", UncheckedQuotient, kLargest, kHalf, kInfinity},
+        {"the largest value times 2 overflows", Multiply, kLargest, kTwo, kInfinityBits},
+        {"the largest value / 0.5 overflows", UncheckedQuotient, kLargest, kHalf, kInfinityBits},
         {"half the smallest normal is subnormal", Multiply, kSmallestNormal, kHalf,
          X(0x0000, 0x4000000000000000)},
         {"the smallest normal less the smallest subnormal", Subtract, kSmallestNormal,
@@ -107,11 +107,11 @@ TEST(Extended, KeepsTheX87RangeWithItsSubnormals) {
 
 TEST(Extended, InfinitiesZerosAndNaN) {
     const BinaryRow rows[] = {
-        {"infinity - infinity", Subtract, kInfinity, kInfinity, Extended::NaN()},
-        {"0 x infinity", Multiply, kZero, kInfinity, Extended::NaN()},
-        {"1 / 0", UncheckedQuotient, kOne, kZero, kInfinity},
-        {"-1 / 0", UncheckedQuotient, -kOne, kZero, -kInfinity},
-        {"1 / -0", UncheckedQuotient, kOne, kMinusZero, -kInfinity},
+        {"infinity - infinity", Subtract, kInfinityBits, kInfinityBits, Extended::NaN()},
+        {"0 x infinity", Multiply, kZero, kInfinityBits, Extended::NaN()},
+        {"1 / 0", UncheckedQuotient, kOne, kZero, kInfinityBits},
+        {"-1 / 0", UncheckedQuotient, -kOne, kZero, -kInfinityBits},
+        {"1 / -0", UncheckedQuotient, kOne, kMinusZero, -kInfinityBits},
         {"0 / 0", UncheckedQuotient, kZero, kZero, Extended::NaN()},
         {"NaN + 1", Add, Extended::NaN(), kOne, Extended::NaN()},
     };
@@ -129,7 +129,7 @@ TEST(Extended, SquareRoot) {
         {"the smallest subnormal", kSmallestSubnormal, X(0x1FE0, 0xB504F333F9DE6484)},
         {"three smallest subnormals", X(0x0000, 3), X(0x1FE1, 0x9CC470A0490973E8)},
         {"the largest value", kLargest, X(0x5FFE, 0xFFFFFFFFFFFFFFFF)},
-        {"infinity", kInfinity, kInfinity},
+        {"infinity", kInfinityBits, kInfinityBits},
         {"-1 is NaN", -kOne, Extended::NaN()},
     };
     for (const auto& row : rows)
@@ -147,7 +147,7 @@ TEST(Extended, HoldsEveryDoubleExactly) {
         {"the smallest subnormal double", 0x1p-1074, X(0x3BCD, 0x8000000000000000)},
         {"a subnormal double", 0x1.8p-1070, X(0x3BD1, 0xC000000000000000)},
         {"the largest double", DBL_MAX, X(0x43FE, 0xFFFFFFFFFFFFF800)},
-        {"-infinity", -std::numeric_limits<double>::infinity(), -kInfinity},
+        {"-infinity", -std::numeric_limits<double>::infinity(), -kInfinityBits},
         {"NaN", std::numeric_limits<double>::quiet_NaN(), Extended::NaN()},
     };
     for (const auto& row : rows) {
@@ -179,7 +179,7 @@ TEST(Extended, ReadsX87EncodingsAsTheX87Does) {
         {"an unnormal is NaN", {0x3FFF, 0x0000000000000001}, Extended::NaN(), false},
         {"a pseudo-infinity is NaN", {0x7FFF, 0x0000000000000000}, Extended::NaN(), false},
         {"a signalling NaN is NaN", {0x7FFF, 0x8000000000000001}, Extended::NaN(), false},
-        {"-infinity", {0xFFFF, 0x8000000000000000}, -kInfinity, true},
+        {"-infinity", {0xFFFF, 0x8000000000000000}, -kInfinityBits, true},
         {"the largest value", {0x7FFE, 0xFFFFFFFFFFFFFFFF}, kLargest, true},
     };
     for (const auto& row : rows) {
@@ -197,7 +197,7 @@ TEST(Extended, ComparesNumerically) {
     EXPECT_NE(Extended::NaN(), Extended::NaN());
     EXPECT_FALSE(Extended::NaN() < kOne || Extended::NaN() > kOne);
     EXPECT_LT(kSmallestSubnormal, X(0x0000, 2));
-    EXPECT_LT(-kInfinity, -kLargest);
+    EXPECT_LT(-kInfinityBits, -kLargest);
     EXPECT_GT(X(0x3FFF, 0x8000000000000001), kOne);
 }
 
