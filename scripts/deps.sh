@@ -1,5 +1,11 @@
+# What the scripts share: the packages each needs, how they install them, and how they build.
+# Sourced by every script.
+
+# What can be kept between runs on the same machine lives outside the source tree: the
+# compiler cache, and (scripts/release-root.sh) the root file systems of other releases.
+VELQORN_CACHE=${VELQORN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velqorn}
+
 # Installs the Debian packages named in "$@" that are missing; silent when none is.
-# Sourced by the run and test scripts.
 velqorn_install_packages() {
     local missing=() package
     for package in "$@"; do
@@ -15,9 +21,10 @@ velqorn_install_packages() {
         "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# What every build needs: compiler, CMake, MPFR, Qt Widgets, the help compiler, the CJK font.
+# What every build needs: compiler, CMake, MPFR, Qt Widgets, the help compiler, the CJK font;
+# and what makes builds cheap: the compiler cache and a faster linker.
 VELQORN_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev qt6-base-dev libgtest-dev
-    libgmock-dev libbenchmark-dev fp-utils fonts-arphic-uming fonts-noto-cjk)
+    libgmock-dev libbenchmark-dev fp-utils fonts-arphic-uming fonts-noto-cjk ccache mold)
 
 # What the tests need beyond the build: localedef's locale sources, from which the decimal
 # separator tests make their comma locales.
@@ -64,10 +71,12 @@ velqorn_add_architecture() {
     "${sudo[@]}" dpkg --add-architecture "$1"
 }
 
-# Configures and builds into the folder $1 (out of tree) with the CMake options that follow.
+# Configures and builds into the folder $1 (out of tree) with the CMake options that follow,
+# through the compiler cache kept in $VELQORN_CACHE/ccache.
 velqorn_build() {
     local dir=$1
     shift
+    export CCACHE_DIR=${CCACHE_DIR:-$VELQORN_CACHE/ccache}
     cmake -S "$VELQORN_SOURCE" -B "$dir" -G Ninja -Wno-dev "$@" >/dev/null &&
         cmake --build "$dir"
 }

@@ -9,7 +9,7 @@
 # starts in a PID namespace of its own, so both end with the run, also when it fails or is
 # killed.
 
-VELQORN_CACHE=${VELQORN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velqorn}
+VELQORN_CACHE=${VELQORN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velqorn} # as in deps.sh
 
 # The user who runs the scripts in a root: an ordinary user with sudo rights, as on a school
 # machine, whose umask is 0002 (Debian's default for a user with a group of its own).

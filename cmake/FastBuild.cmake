@@ -1,0 +1,34 @@
+# How the tree compiles quickly without changing what it compiles. Included before any
+# target is made.
+#   - Unity builds (VELQORN_UNITY_BUILD): each target's sources compiled in batches, so the
+#     Qt and GoogleTest headers are read, and their inline code compiled, once a batch
+#     instead of once a file. A build with it off compiles every file apart and as written,
+#     which ./scripts/test's first stage does: a file that needs a header it does not
+#     include, or a name that another file of its batch declares, fails there.
+#   - ccache in front of the compiler where it is installed (VELQORN_CCACHE); the scripts keep
+#     its cache under ~/.cache/velqorn/ccache (CCACHE_DIR).
+#   - mold as the linker where it is installed (VELQORN_MOLD).
+# Precompiled headers were measured and left out: with g++ 12 and Qt 6.4 they made no build
+# of this tree faster, with unity builds or without (README, "Build times").
+
+option(VELQORN_UNITY_BUILD "Compile each target's sources in batches" ON)
+option(VELQORN_CCACHE "Compile through ccache when it is installed" ON)
+option(VELQORN_MOLD "Link with mold when it is installed" ON)
+
+set(CMAKE_UNITY_BUILD ${VELQORN_UNITY_BUILD})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+
+if(VELQORN_CCACHE)
+    find_program(VELQORN_CCACHE_PROGRAM ccache)
+    if(VELQORN_CCACHE_PROGRAM)
+        set(CMAKE_C_COMPILER_LAUNCHER ${VELQORN_CCACHE_PROGRAM})
+        set(CMAKE_CXX_COMPILER_LAUNCHER ${VELQORN_CCACHE_PROGRAM})
+    endif()
+endif()
+
+if(VELQORN_MOLD)
+    find_program(VELQORN_MOLD_PROGRAM mold)
+    if(VELQORN_MOLD_PROGRAM)
+        add_link_options(-fuse-ld=mold)
+    endif()
+endif()
