@@ -7,7 +7,8 @@
 #     include, or a name that another file of its batch declares, fails there.
 #   - ccache in front of the compiler where it is installed (VELQORN_CCACHE); the scripts keep
 #     its cache under ~/.cache/velqorn/ccache (CCACHE_DIR).
-#   - mold as the linker where it is installed (VELQORN_MOLD).
+#   - mold as the linker where it is installed and the compiler can use it (VELQORN_MOLD; a
+#     cross compiler looks for it under its own prefix, where Debian does not put it).
 # Precompiled headers were measured and left out: with g++ 12 and Qt 6.4 they made no build
 # of this tree faster, with unity builds or without (README, "Build times").
 
@@ -27,8 +28,9 @@ if(VELQORN_CCACHE)
 endif()
 
 if(VELQORN_MOLD)
-    find_program(VELQORN_MOLD_PROGRAM mold)
-    if(VELQORN_MOLD_PROGRAM)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -fuse-ld=mold VELQORN_LINKER_IS_MOLD)
+    if(VELQORN_LINKER_IS_MOLD)
         add_link_options(-fuse-ld=mold)
     endif()
 endif()
