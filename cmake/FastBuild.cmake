@@ -2,9 +2,10 @@
 # target is made.
 #   - Unity builds (VELQORN_UNITY_BUILD): each target's sources compiled in batches, so the
 #     Qt and GoogleTest headers are read, and their inline code compiled, once a batch
-#     instead of once a file. A build with it off compiles every file apart and as written,
-#     which ./scripts/test's first stage does: a file that needs a header it does not
-#     include, or a name that another file of its batch declares, fails there.
+#     instead of once a file. A build with it off compiles every file apart and as written
+#     (VELQORN_BUILD_APART=1 ./scripts/test, in CI's run on the second release, and every
+#     package build): a file that needs a header it does not include, or a name that another
+#     file of its batch declares, fails there. The core always compiles file by file.
 #   - ccache in front of the compiler where it is installed (VELQORN_CCACHE); the scripts keep
 #     its cache under ~/.cache/velqorn/ccache (CCACHE_DIR).
 #   - mold as the linker where it is installed and the compiler can use it (VELQORN_MOLD; a

@@ -214,5 +214,5 @@ velqorn_tree_in_root() {
 velqorn_become_root() {
     [ "$(id -u)" -eq 0 ] && return 0
     echo "Making and entering root file systems needs root: running through sudo"
-    exec sudo --preserve-env=VELQORN_CACHE,VELQORN_FRESH_ROOT,VELQORN_KEEP_BUILDS,VELQORN_FUZZ_SECONDS,VELQORN_DESKTOP_WAIT_SCALE "$@"
+    exec sudo --preserve-env=VELQORN_CACHE,VELQORN_FRESH_ROOT,VELQORN_KEEP_BUILDS,VELQORN_FUZZ_SECONDS,VELQORN_BUILD_APART,VELQORN_DESKTOP_WAIT_SCALE "$@"
 }
