@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Font.h"
+#include "platform/WindowManagerFrame.h"
 
 #include <QScreen>
 #include <QShowEvent>
@@ -26,13 +27,21 @@ void TForm::SetSizeableBorder(int clientWidth, int clientHeight) {
     resize(clientWidth, clientHeight);
 }
 
+// The frame comes from the window manager, asked before the first showing, never from what
+// Qt noted of an earlier one: the same place at every showing. Where no window manager
+// tells (off X11, or one without the request), the client area is centred.
+void TForm::CentreOnScreen() {
+    if (!frame_)
+        frame_ = AskWindowManagerFrame(this);
+    const QMargins frame = frame_.value_or(QMargins());
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(screen()->availableGeometry().center());
+    PlaceClientArea(this, outer.topLeft() + QPoint(frame.left(), frame.top()));
+}
+
 void TForm::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        const QRect desktop = screen()->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveCenter(desktop.center());
-        move(frame.topLeft());
-    }
+    if (!event->spontaneous())
+        CentreOnScreen();
     QDialog::showEvent(event);
     if (!event->spontaneous())
         Q_EMIT Shown();

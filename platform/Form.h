@@ -1,8 +1,11 @@
 #pragma once
 // The base of the calculator dialogs and the About box: a QDialog with the program's
-// font, centred on the desktop whenever it is shown. Closing only hides it.
+// font, centred on the desktop, frame and all, whenever it is shown. Closing only hides it.
 
 #include <QDialog>
+#include <QMargins>
+
+#include <optional>
 
 class TForm : public QDialog {
     Q_OBJECT
@@ -25,4 +28,10 @@ protected:
     void SetSizeableBorder(int clientWidth, int clientHeight);
 
     void showEvent(QShowEvent* event) override;
+
+private:
+    void CentreOnScreen();
+
+    // The window manager's frame around this form, once it has told it.
+    std::optional<QMargins> frame_;
 };

@@ -21,10 +21,12 @@ velqorn_install_packages() {
         "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# What every build needs: compiler, CMake, MPFR, Qt Widgets, the help compiler, the CJK font;
-# and what makes builds cheap: the compiler cache and a faster linker.
-VELQORN_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev qt6-base-dev libgtest-dev
-    libgmock-dev libbenchmark-dev fp-utils fonts-arphic-uming fonts-noto-cjk ccache mold)
+# What every build needs: compiler, CMake, MPFR, Qt Widgets and the X11 client library beneath
+# it, the help compiler, the CJK font; and what makes builds cheap: the compiler cache and a
+# faster linker.
+VELQORN_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev qt6-base-dev libxcb1-dev
+    libgtest-dev libgmock-dev libbenchmark-dev fp-utils fonts-arphic-uming fonts-noto-cjk ccache
+    mold)
 
 # What the tests need beyond the build: localedef's locale sources, from which the decimal
 # separator tests make their comma locales.
@@ -58,7 +60,7 @@ VELQORN_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool x11-utils dbus at-spi2-core
 # What the arm64 stage and the arm64 package need: the cross compilers, qemu-user to run the
 # tests, and the arm64 libraries installed beside the host's (multiarch).
 VELQORN_ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user dpkg-dev file qt6-base-dev:arm64
-    libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64 libmpfr-dev:arm64)
+    libxcb1-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64 libmpfr-dev:arm64)
 
 # Lets dpkg install the packages of the Debian architecture $1 beside the host's. The next
 # velqorn_install_packages of such a package updates the package lists.

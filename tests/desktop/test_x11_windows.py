@@ -1,6 +1,6 @@
 """The program's windows on an X11 desktop with a window manager: the main window, and for
-every form its caption, its owner, its frame, its place on the desktop and in the stack,
-and each way of closing it."""
+every form its caption, its owner, its frame, its place in the stack and each way of
+closing it (where it appears: test_x11_centring)."""
 
 import unittest
 
@@ -65,13 +65,11 @@ class WindowsOnX11(X11TestCase):
             check.equal("WM_TRANSIENT_FOR", self.x.transient_for(main), None)
             check.equal("the program's managed windows", self.program.own_windows(), [main])
 
-    def test_every_form_is_a_dialog_owned_by_the_main_window_centred_with_its_caption(self):
+    def test_every_form_is_a_dialog_owned_by_the_main_window_with_its_caption(self):
         main = self.program.main
-        area = self.x.work_area()
         for form in FORMS:
             with self.case(self.program, form=str(form)):
                 window = self.program.open_form(form).window
-                frame, extents = self.x.frame(window)
                 with Checks(f"{form}, window {hex_window(window)}") as check:
                     check.equal("_NET_WM_NAME", self.x.title(window), form.caption)
                     types = self.x.atoms(window, "_NET_WM_WINDOW_TYPE")
@@ -81,14 +79,6 @@ class WindowsOnX11(X11TestCase):
                                 f"{hex_window(main)}, the main window")
                     check.true("_NET_WM_STATE_MODAL" in self.x.atoms(window, "_NET_WM_STATE"),
                                "_NET_WM_STATE lacks _NET_WM_STATE_MODAL")
-                    # Centred: the frame's middle is the work area's, give or take the
-                    # frame itself (the first showing centres the window without it).
-                    slack = max(extents) + 1
-                    dx = frame.centre[0] - area.centre[0]
-                    dy = frame.centre[1] - area.centre[1]
-                    check.true(abs(dx) <= slack and abs(dy) <= slack,
-                               f"frame {frame} is not centred in the work area {area} "
-                               f"(off by {dx:+g}, {dy:+g})")
                     hints = self.x.cardinals(window, "_MOTIF_WM_HINTS")
                     for button in MOTIF_BUTTONS:
                         check.equal(f"whether _MOTIF_WM_HINTS {hints} asks for a {button} box",
