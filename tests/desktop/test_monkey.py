@@ -1,14 +1,16 @@
 """The random-input tier: a fixed set of seeds, each a list of random events played into the
-program (built with the sanitizers) on a private X11 desktop, for a bounded time; then every
-saved regression, the shrunk events of an earlier finding. See velqorn_desktop/monkey.py for
-what counts as a finding.
+program (built with the sanitizers) on a private X11 desktop; then every saved regression,
+the shrunk events of an earlier finding. See velqorn_desktop/monkey.py for what counts as a
+finding.
 
-VELQORN_MONKEY_SECONDS (110 unless set): no new seed starts after that time."""
+VELQORN_MONKEY_SEEDS (4 unless set): seeds 1 to that number are played.
+VELQORN_MONKEY_SHARD ("1/1" unless set): "i/n" plays the i-th of n equal shares of the
+seeds (i, i + n, i + 2n, ...) and of the regressions, so that n runs side by side, each on
+a desktop of its own, play them all."""
 
 import glob
 import json
 import os
-import time
 import unittest
 
 from velqorn_desktop import monkey
@@ -17,7 +19,13 @@ from velqorn_desktop.program import EXECUTABLE
 HERE = os.path.dirname(os.path.abspath(__file__))
 REGRESSIONS = sorted(glob.glob(os.path.join(HERE, "monkey_regressions", "*.json")))
 EVENTS_PER_SEED = 80
-SECONDS = float(os.environ.get("VELQORN_MONKEY_SECONDS", "110"))
+SEEDS = int(os.environ.get("VELQORN_MONKEY_SEEDS", "4"))
+SHARD, SHARDS = map(int, os.environ.get("VELQORN_MONKEY_SHARD", "1/1").split("/"))
+
+
+def share(items):
+    """This shard's share of the items."""
+    return items[SHARD - 1::SHARDS]
 
 
 class RandomInputOnX11(unittest.TestCase):
@@ -27,16 +35,14 @@ class RandomInputOnX11(unittest.TestCase):
         cls.addClassCleanup(cls.desktop.close)
 
     def test_saved_regressions_find_nothing(self):
-        for path in REGRESSIONS:
+        for path in share(REGRESSIONS):
             with self.subTest(regression=os.path.basename(path)):
                 finding = self.desktop.attempt(monkey.load_events(path))
                 self.assertIsNone(finding, f"{path} finds again: {finding}")
 
     def test_fixed_seeds_find_nothing(self):
-        deadline = time.monotonic() + SECONDS
-        seed = 0
-        while time.monotonic() < deadline:
-            seed += 1
+        seeds = share(range(1, SEEDS + 1))
+        for seed in seeds:
             events = monkey.events_of(seed, EVENTS_PER_SEED)
             print(f"seed {seed}: {len(events)} events", flush=True)
             finding = self.desktop.attempt(events)
@@ -48,7 +54,7 @@ class RandomInputOnX11(unittest.TestCase):
                       f"(save as monkey_regressions/<name>.json):\n"
                       + json.dumps({"seed": seed, "finding": finding.kind, "events": shrunk},
                                    ensure_ascii=False, indent=1))
-        print(f"{seed} seeds, {self.desktop.events_sent} events, "
+        print(f"seeds {', '.join(map(str, seeds))}: {self.desktop.events_sent} events, "
               f"{self.desktop.starts} program starts")
 
 
