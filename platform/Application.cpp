@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/MessageBox.h"
+#include "platform/QtTranslations.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -21,6 +22,7 @@ QWidget* TApplication::WindowInUse() {
 TApplication::TApplication() {
     setObjectName(QStringLiteral("Application"));
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallQtTranslations();
 }
 
 TApplication::~TApplication() {

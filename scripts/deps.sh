@@ -29,8 +29,8 @@ VELQORN_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libmpfr-dev qt6-base-de
     mold)
 
 # What the tests need beyond the build: localedef's locale sources, from which the decimal
-# separator tests make their comma locales.
-VELQORN_TEST_PACKAGES=(locales)
+# separator tests make their comma locales, and Qt's translations, read in Chinese.
+VELQORN_TEST_PACKAGES=(locales qt6-translations-l10n)
 
 # Installs what the fuzz stage needs: clang, then libFuzzer and the sanitizer runtimes, whose
 # package is named after the version of the clang that the release's clang stands for
@@ -51,11 +51,17 @@ velqorn_install_fuzz_packages() {
 VELQORN_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian xvfb xauth xdotool
     xdg-utils)
 
+# What the program needs to run on a desktop beyond what it links: Qt's Wayland platform, Qt's
+# own texts in the user's language, and what opens the help: xdg-open, the file-type probe
+# with which xdg-open finds the viewer for a file (a minimal system lacks it), the CHM viewer.
+VELQORN_RUN_PACKAGES=(qt6-wayland qt6-translations-l10n xdg-utils file xchm)
+
 # What the desktop tests and the screenshots need: an X server with a window manager, keys
 # and window properties (xdotool, xprop), the session and accessibility buses with Python's
-# bindings, a Wayland compositor with Qt's Wayland platform, and ImageMagick's import.
+# bindings and the text layout that measures captions (Pango), a Wayland compositor with
+# Qt's Wayland platform, Qt's translations, and ImageMagick's import.
 VELQORN_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool x11-utils dbus at-spi2-core python3-gi
-    python3-pyatspi weston qt6-wayland imagemagick xsel)
+    python3-pyatspi gir1.2-pango-1.0 weston qt6-wayland qt6-translations-l10n imagemagick xsel)
 
 # What the arm64 stage and the arm64 package need: the cross compilers, qemu-user to run the
 # tests, and the arm64 libraries installed beside the host's (multiarch).

@@ -33,10 +33,14 @@ done
 
 field() { dpkg-deb --field "$deb" "$1"; }
 field Depends | grep -q '\bxdg-utils\b' || fail "Depends lacks xdg-utils: $(field Depends)"
+# xdg-open tells the help file's type with file (or mimetype) before it finds the viewer.
+field Depends | grep -q '\bfile | libfile-mimeinfo-perl\b' ||
+    fail "Depends lacks file | libfile-mimeinfo-perl: $(field Depends)"
 # The forms are laid out for AR PL UMing's 12-pixel Song face; Noto only recommended.
 field Depends | grep -q '\bfonts-arphic-uming\b' ||
     fail "Depends lacks fonts-arphic-uming: $(field Depends)"
 field Depends | grep -q '\blibqt6widgets6\b' ||
     fail "Depends lacks the computed libqt6widgets6: $(field Depends)"
-[ "$(field Recommends)" = "fonts-noto-cjk, xchm" ] || fail "Recommends: $(field Recommends)"
+[ "$(field Recommends)" = "fonts-noto-cjk, xchm, qt6-translations-l10n" ] ||
+    fail "Recommends: $(field Recommends)"
 echo "Built and checked $deb"

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Runs inside an X server: starts the installed program through /usr/bin/velqorn, waits for its
-# main window, opens the help (Alt+H, C) with a stand-in xdg-open that records the path it is
-# given, and closes the program through its menu (Alt+F, E). The path must be the installed
-# help file and the exit code 0. VELQORN_DESKTOP_WAIT_SCALE (a whole number) stretches every
-# wait, for a program that runs under emulation.
+# main window, opens the help (Alt+H, C) through xdg-open, as installed, behind a stand-in that
+# records the path it is given, waits for the CHM viewer's window and closes it, and closes
+# the program through its menu (Alt+F, E). The path must be the installed help file, the
+# viewer must show it, and the exit code must be 0. VELQORN_DESKTOP_WAIT_SCALE (a whole
+# number) stretches every wait, for a program that runs under emulation.
 set -eu
 scale=${VELQORN_DESKTOP_WAIT_SCALE:-1}
 # On failure the screen as it was is kept beside the screenshots, with the windows showing.
@@ -20,6 +21,7 @@ mkdir "$work/bin"
 cat >"$work/bin/xdg-open" <<STANDIN
 #!/bin/sh
 printf '%s\n' "\$@" >"$work/opened"
+exec /usr/bin/xdg-open "\$@"
 STANDIN
 chmod +x "$work/bin/xdg-open"
 
@@ -76,6 +78,16 @@ opened=$(cat "$work/opened")
 [ "$opened" = /usr/lib/velqorn/Velqorn.chm ] ||
     fail "the help command opened \"$opened\", not /usr/lib/velqorn/Velqorn.chm"
 echo "Help opened: $opened"
+viewer_shows() {
+    viewer=$(xdotool search --onlyvisible --name 'xCHM' 2>/dev/null | head -n 1)
+    [ -n "$viewer" ]
+}
+wait_for 300 viewer_shows || fail "no window of the CHM viewer xCHM showed the help"
+echo "The viewer shows it: \"$(xdotool getwindowname "$viewer")\""
+xdotool windowkill "$viewer"
+viewer_gone() { ! viewer_shows; }
+wait_for 100 viewer_gone || fail "the viewer's window did not close"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 menu alt+f e
 status=0

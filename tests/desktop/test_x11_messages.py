@@ -1,8 +1,14 @@
-"""Message boxes on an X11 desktop: their captions as the window manager shows them, their
-texts as a screen reader reads them, and the dialog they leave behind."""
+"""Message boxes on an X11 desktop: their captions as the window manager shows them, whole,
+their texts as a screen reader reads them, and the dialog they leave behind."""
 
 import unittest
 from dataclasses import dataclass, field
+
+import gi
+
+gi.require_version("Pango", "1.0")
+gi.require_version("PangoCairo", "1.0")
+from gi.repository import Pango, PangoCairo  # noqa: E402 (after the versions are chosen)
 
 from velqorn_desktop import accessible as at
 from velqorn_desktop.forms import CONE, MAIN_TITLE, PARTICLES
@@ -12,6 +18,12 @@ from velqorn_desktop.testing import Checks, X11TestCase
 CONE_H = "圆锥的高H："
 CONE_V = "圆锥的体积V（包括有效底面角度）："
 CONE_R = "类似圆锥的底面的半径R："
+# The window manager's title font (tests/desktop/openbox-rc.xml), taken bold to be sure.
+TITLE_FONT = "sans Bold 9"
+# What a title bar holds beside the caption (openbox's layout "NLIMC"): the icon and up to
+# three buttons, each a square as high as the bar, each with its padding.
+TITLE_BAR_ITEMS = 4
+TITLE_BAR_PADDING = 4
 
 
 @dataclass(frozen=True)
@@ -38,7 +50,20 @@ BOXES = [
     # with the executable's file name, and the command goes on with NaN.
     Box("the square root's domain error box", CONE, {CONE_V: "1", CONE_H: "-1"}, "用V、H计算R",
         "velqorn", "sqrt: DOMAIN error", changed={CONE_R: "NAN"}),
+    # The shortest texts: their boxes are narrower than the caption unless made wider.
+    Box("the error box of a division by zero", CONE, {CONE_R: "1", CONE_V: "1", CONE_H: "-0"},
+        "用V、H计算R", MAIN_TITLE, "Floating point division by zero."),
+    Box("the error box of an overflow", CONE, {CONE_R: "1E200"}, "用R、Angle、H计算V",
+        MAIN_TITLE, "Floating point overflow."),
 ]
+
+
+def caption_width(caption):
+    """The caption's width in pixels, written in the window manager's title font."""
+    layout = Pango.Layout.new(PangoCairo.FontMap.get_default().create_context())
+    layout.set_font_description(Pango.FontDescription.from_string(TITLE_FONT))
+    layout.set_text(caption, -1)
+    return layout.get_pixel_size()[0]
 
 
 class MessageBoxesOnX11(X11TestCase):
@@ -54,6 +79,13 @@ class MessageBoxesOnX11(X11TestCase):
                 shown = self.program.box([self.program.main, opened.window], box.caption)
                 with Checks(f"{box}, window 0x{shown.window:x}") as check:
                     check.equal("_NET_WM_NAME", self.x.title(shown.window), box.caption)
+                    frame, (border, right, top, _) = self.x.frame(shown.window)
+                    bar = top - border
+                    needed = (caption_width(box.caption) + border + right
+                              + TITLE_BAR_ITEMS * (bar + TITLE_BAR_PADDING) + TITLE_BAR_PADDING)
+                    check.true(frame.width >= needed,
+                               f"the frame is {frame.width} px wide; the title bar needs "
+                               f"{needed} to show the caption \"{box.caption}\" whole")
                     texts = [at.name(n) for n in at.descendants(shown.node)
                              if at.role(n) == at.LABEL]
                     check.true(box.text in texts,
