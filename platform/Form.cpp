@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Font.h"
+#include "platform/NoMinimiseOrMaximise.h"
 #include "platform/WindowManagerFrame.h"
 
 #include <QScreen>
@@ -16,6 +17,7 @@ void TForm::SetDialogBorder(int clientWidth, int clientHeight) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(clientWidth, clientHeight);
+    RefuseMinimiseAndMaximise(this);
 }
 
 void TForm::SetSizeableBorder(int clientWidth, int clientHeight) {

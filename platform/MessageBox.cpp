@@ -1,5 +1,7 @@
 #include "platform/MessageBox.h"
 
+#include "platform/NoMinimiseOrMaximise.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -36,6 +38,7 @@ void ShowOnTheDesktop(const MessageBoxRequest& request) {
     QMessageBox box(request.icon, request.caption, request.text, QMessageBox::Ok, request.owner);
     box.setObjectName(QStringLiteral("MessageBox"));
     KeepCaptionWhole(box);
+    RefuseMinimiseAndMaximise(&box);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.show();

@@ -5,9 +5,10 @@ closing it (where it appears: test_x11_centring)."""
 import unittest
 
 from velqorn_desktop import accessible as at
-from velqorn_desktop.forms import FORMS, MAIN_TITLE
+from velqorn_desktop.examples import edit_texts
+from velqorn_desktop.forms import CONE, FORMS, MAIN_TITLE
 from velqorn_desktop.testing import Checks, X11TestCase
-from velqorn_desktop.waiting import holds_for
+from velqorn_desktop.waiting import holds_for, wait_for
 from velqorn_desktop.xwindows import hex_window
 
 DIALOG_TYPE = "_NET_WM_WINDOW_TYPE_DIALOG"
@@ -19,6 +20,9 @@ SIZEABLE_ACTIONS = {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
 # decorations, ...): the function and the decoration bit of each button. (openbox draws a
 # minimize button on a fixed dialog all the same; the program's request is what it owns.)
 MOTIF_BUTTONS = {"minimize": (0x08, 0x20), "maximize": (0x10, 0x40)}
+HIDDEN = "_NET_WM_STATE_HIDDEN"
+# A text typed into a form before its title bar is clicked, which must still be there.
+TYPED = "12.5"
 
 
 def motif_asks_for(hints, button):
@@ -123,6 +127,51 @@ class WindowsOnX11(X11TestCase):
                           seen=seen)
                 self.x.key("alt+F4")
                 self.program.wait_gone(window, str(form))
+
+    def click_iconify_and_maximize(self, window, what):
+        """Clicks the title bar's iconify and maximize buttons of a fixed-size window, which
+        openbox draws whatever the window asks for; the window must stay as it was: shown,
+        active, its size kept, over a main window that is not hidden either."""
+        frame, _ = self.x.frame(window)
+        for button in ("iconify", "maximize"):
+            self.x.click(*self.x.title_button(window, button))
+
+            def as_it_was():
+                states = set(self.x.atoms(window, "_NET_WM_STATE"))
+                main_states = set(self.x.atoms(self.program.main, "_NET_WM_STATE"))
+                now, _ = self.x.frame(window)
+                return (self.x.active_window() == window and not states & (MAXIMIZED | {HIDDEN})
+                        and HIDDEN not in main_states
+                        and (now.width, now.height) == (frame.width, frame.height))
+
+            wait_for(as_it_was, f"{what} shown and active as it was after a click on its "
+                     f"{button} button", timeout=5,
+                     seen=lambda: f"{self.x.describe(window)}: "
+                                  f"{self.x.atoms(window, '_NET_WM_STATE')}, frame "
+                                  f"{self.x.frame(window)[0]}; {self.program.describe_active()}")
+
+    def test_no_fixed_form_and_no_box_can_be_minimized_or_maximized_from_its_title_bar(self):
+        for form in FORMS:
+            if form.sizeable:
+                continue
+            with self.case(self.program, form=str(form)):
+                opened = self.program.open_form(form)
+                at.set_texts(opened.node, {name: TYPED for name in list(edit_texts(opened.node))[:1]})
+                typed = edit_texts(opened.node)
+                self.click_iconify_and_maximize(opened.window, str(form))
+                self.assertEqual(edit_texts(opened.node), typed, f"{form}'s edits afterwards")
+                self.x.key("alt+F4")
+                self.program.wait_gone(opened.window, str(form))
+                self.program.wait_back_in_main(f"{form} closed after the clicks")
+        with self.case(self.program, box="an error box"):
+            opened = self.program.open_form(CONE)
+            at.set_texts(opened.node, {"圆锥的高H：": "abc"})
+            at.press(at.find(opened.node, at.BUTTON, "用R、Angle、H计算V"))
+            shown = self.program.box([self.program.main, opened.window], MAIN_TITLE)
+            self.click_iconify_and_maximize(shown.window, "the error box")
+            self.x.key("Return")
+            self.program.wait_gone(shown.window, "the error box after Return")
+            self.program.wait_active(opened.window, f"{CONE} after the error box")
 
     def test_every_form_closes_by_its_close_button_its_close_box_and_alt_f4(self):
         routes = {

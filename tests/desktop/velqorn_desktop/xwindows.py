@@ -154,9 +154,21 @@ class XDesktop:
     def close_box(self, window):
         """Where the frame's close button is: the theme's title bar ends with it (layout
         "NLIMC"), a square button as high as the bar, right inside the border."""
+        return self.title_button(window, "close")
+
+    # The title bar's buttons from the right (layout "NLIMC"), and how far apart the theme
+    # (Clearlooks) draws them: buttons 7 px narrower than the bar, 4 px between them.
+    TITLE_BUTTONS = ("close", "maximize", "iconify")
+    BUTTON_PITCH_LESS_THAN_BAR = 3
+
+    def title_button(self, window, button):
+        """The middle of a button of the frame's title bar: "close", "maximize", "iconify"
+        (where the window manager draws it)."""
         frame, (border, right, top, _) = self.frame(window)
         bar = top - border  # the title bar without the border line above it
-        return (frame.right - right - bar // 2, frame.y + border + bar // 2)
+        steps = self.TITLE_BUTTONS.index(button)
+        return (frame.right - right - bar // 2 - steps * (bar - self.BUTTON_PITCH_LESS_THAN_BAR),
+                frame.y + border + bar // 2)
 
     def work_area(self):
         values = self.cardinals(None, "_NET_WORKAREA")
