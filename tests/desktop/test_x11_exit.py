@@ -20,7 +20,11 @@ class ExitOnX11(X11TestCase):
                 program = self.start_program()
                 close(program)
                 code = program.program.exit_code(timeout=20)
-                self.assertIsNotNone(code, f"the program still runs 20 s after {route}")
+                self.assertIsNotNone(
+                    code, f"the program still runs 20 s after {route}; "
+                          f"{program.describe_active()}; its windows "
+                          f"{[program.x.describe(w) for w in program.own_windows()]}; "
+                          f"its output: {program.program.output()[-2000:]!r}")
                 self.assertEqual(code, 0, f"the exit code after {route}")
 
 
