@@ -41,10 +41,22 @@ void TForm::CentreOnScreen() {
     PlaceClientArea(this, outer.topLeft() + QPoint(frame.left(), frame.top()));
 }
 
+// An opening is a showing after the form was closed (or never shown). The window system
+// shows a form again after minimising it, and Qt 6.8 sends that showing as if the program
+// had asked for it: it must neither move the form nor refresh its edits.
 void TForm::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
+    const bool opening = !event->spontaneous() && !open_;
+    if (opening) {
+        open_ = true;
         CentreOnScreen();
+    }
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (opening)
         Q_EMIT Shown();
+}
+
+void TForm::setVisible(bool visible) {
+    if (!visible)
+        open_ = false;
+    QDialog::setVisible(visible);
 }

@@ -15,9 +15,12 @@ public:
     // Shows the form modally; returns when it is closed.
     int ShowModal() { return exec(); }
 
+    // Closing (or hiding) ends an opening; see showEvent.
+    void setVisible(bool visible) override;
+
 Q_SIGNALS:
-    // Emitted each time the form is shown (not when the window system merely restores
-    // it), before it appears: the hook of a window that refreshes its edits on showing.
+    // Emitted each time the form is opened (not when the window system merely shows it
+    // again), before it appears: the hook of a window that refreshes its edits on opening.
     void Shown();
 
 protected:
@@ -34,4 +37,6 @@ private:
 
     // The window manager's frame around this form, once it has told it.
     std::optional<QMargins> frame_;
+    // Shown by the program and not closed since.
+    bool open_ = false;
 };
