@@ -1,6 +1,6 @@
 #pragma once
 // The base of the calculator dialogs and the About box: a QDialog with the program's
-// font, centred on the desktop, frame and all, whenever it is shown. Closing only hides it.
+// font, centred on the desktop, frame and all, whenever it is opened. Closing only hides it.
 
 #include <QDialog>
 #include <QMargins>

@@ -59,9 +59,10 @@ VELQORN_RUN_PACKAGES=(qt6-wayland qt6-translations-l10n xdg-utils file xchm)
 # What the desktop tests and the screenshots need: an X server with a window manager, keys
 # and window properties (xdotool, xprop), the session and accessibility buses with Python's
 # bindings and the text layout that measures captions (Pango), a Wayland compositor with
-# Qt's Wayland platform, Qt's translations, and ImageMagick's import.
+# Qt's Wayland platform, and ImageMagick's import. (Qt's translations come with the test
+# packages.)
 VELQORN_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool x11-utils dbus at-spi2-core python3-gi
-    python3-pyatspi gir1.2-pango-1.0 weston qt6-wayland qt6-translations-l10n imagemagick xsel)
+    python3-pyatspi gir1.2-pango-1.0 weston qt6-wayland imagemagick xsel)
 
 # What the arm64 stage and the arm64 package need: the cross compilers, qemu-user to run the
 # tests, and the arm64 libraries installed beside the host's (multiarch).
