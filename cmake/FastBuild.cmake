@@ -8,8 +8,9 @@
 #     file of its batch declares, fails there. The core always compiles file by file.
 #   - ccache in front of the compiler where it is installed (VELQORN_CCACHE); the scripts keep
 #     its cache under ~/.cache/velqorn/ccache (CCACHE_DIR).
-#   - mold as the linker where it is installed and the compiler can use it (VELQORN_MOLD; a
-#     cross compiler looks for it under its own prefix, where Debian does not put it).
+#   - mold as the linker where it is installed (VELQORN_MOLD): through -fuse-ld=mold where the
+#     compiler finds it; a cross compiler looks for ld.mold under its own prefix only, where
+#     Debian does not put it, and is led to it by mold's own folder of that name, "ld".
 # Precompiled headers were measured and left out: with g++ 12 and Qt 6.4 they made no build
 # of this tree faster, with unity builds or without (README, "Build times").
 
@@ -33,5 +34,10 @@ if(VELQORN_MOLD)
     check_linker_flag(CXX -fuse-ld=mold VELQORN_LINKER_IS_MOLD)
     if(VELQORN_LINKER_IS_MOLD)
         add_link_options(-fuse-ld=mold)
+    elseif(EXISTS /usr/libexec/mold/ld)
+        check_linker_flag(CXX -B/usr/libexec/mold VELQORN_LINKER_IS_MOLD_BY_PREFIX)
+        if(VELQORN_LINKER_IS_MOLD_BY_PREFIX)
+            add_link_options(-B/usr/libexec/mold)
+        endif()
     endif()
 endif()
