@@ -2,6 +2,7 @@
 
 #include "platform/Font.h"
 #include "platform/NoMinimiseOrMaximise.h"
+#include "platform/OwnTitleBar.h"
 #include "platform/WindowManagerFrame.h"
 
 #include <QScreen>
@@ -18,6 +19,7 @@ void TForm::SetDialogBorder(int clientWidth, int clientHeight) {
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(clientWidth, clientHeight);
     RefuseMinimiseAndMaximise(this);
+    GiveOwnTitleBar(this, TitleBarBoxes::Close);
 }
 
 void TForm::SetSizeableBorder(int clientWidth, int clientHeight) {
@@ -27,6 +29,7 @@ void TForm::SetSizeableBorder(int clientWidth, int clientHeight) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     resize(clientWidth, clientHeight);
+    GiveOwnTitleBar(this, TitleBarBoxes::MaximiseAndClose);
 }
 
 // The frame comes from the window manager, asked before the first showing, never from what

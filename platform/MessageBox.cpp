@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include "platform/NoMinimiseOrMaximise.h"
+#include "platform/OwnTitleBar.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -40,6 +41,8 @@ void ShowOnTheDesktop(const MessageBoxRequest& request) {
     KeepCaptionWhole(box);
     RefuseMinimiseAndMaximise(&box);
     box.setWindowModality(Qt::ApplicationModal);
+    // After the modality, whose setting gives a message box its frame back.
+    GiveOwnTitleBar(&box, TitleBarBoxes::Close);
     box.setTextFormat(Qt::PlainText);
     box.show();
     box.raise();

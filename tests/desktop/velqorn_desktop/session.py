@@ -1,7 +1,8 @@
 """A private desktop for one test run.
 
 A session owns a runtime folder of its own (XDG_RUNTIME_DIR, mode 0700), an X server with a
-window manager (Xvfb and openbox) or a Wayland compositor (weston, headless), a session bus
+window manager (Xvfb and openbox) or a Wayland compositor (weston, headless, or in a window
+of its own on Xvfb where a test clicks and types), a session bus
 with the accessibility bus behind it, and every program started in it. Each of them leads a
 process group of its own; close() ends the groups, and then looks for any process that still
 carries the session's mark in its environment, so that nothing outlives the run unnoticed.
@@ -151,27 +152,44 @@ class Session:
 
     def start_x11(self):
         """Xvfb on a display it picks itself, the session bus, and openbox."""
-        display = self._spawn_and_read(
-            "xvfb", lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0",
-                                f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp",
-                                "-noreset"])
-        self.env["DISPLAY"] = f":{display}"
+        self._start_xvfb()
         self._start_buses()
         self.spawn("openbox", ["openbox", "--config-file", OPENBOX_CONFIG, "--sm-disable"])
         wait_for(self._window_manager_runs, "openbox to manage the display", timeout=30)
 
     def start_wayland(self):
         """weston with its headless back end on a socket of its own, and the session bus."""
+        self._start_weston("headless-backend.so")
+        self._start_buses()
+
+    def start_wayland_with_input(self):
+        """weston with its x11 back end, its output a window on a private Xvfb, so that
+        xdotool's clicks and keys reach it as a user's would; weston's debugging interface
+        on, so that weston-debug can tell where its windows are; and the session bus. The
+        output lies at the X screen's top left: a point of the screen is the same point of
+        the output."""
+        self._start_xvfb()
+        self._start_weston("x11-backend.so", "--debug")
+        self._start_buses()
+
+    def _start_xvfb(self):
+        display = self._spawn_and_read(
+            "xvfb", lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0",
+                                f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp",
+                                "-noreset"])
+        self.env["DISPLAY"] = f":{display}"
+
+    def _start_weston(self, backend, *options):
         socket = f"velqorn-{os.getpid()}"
         self.spawn(
             "weston",
-            ["weston", "--backend=headless-backend.so", f"--socket={socket}", "--idle-time=0",
-             "--no-config", f"--width={self.screen[0]}", f"--height={self.screen[1]}"],
+            ["weston", f"--backend={backend}", f"--socket={socket}", "--idle-time=0",
+             "--no-config", f"--width={self.screen[0]}", f"--height={self.screen[1]}",
+             *options],
         )
         wait_for(lambda: os.path.exists(os.path.join(self.folder, socket)),
                  f"weston's socket {socket}", timeout=30, seen=lambda: self.log("weston")[-2000:])
         self.env["WAYLAND_DISPLAY"] = socket
-        self._start_buses()
 
     def _window_manager_runs(self):
         result = subprocess.run(["xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK"],

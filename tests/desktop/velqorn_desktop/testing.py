@@ -58,7 +58,7 @@ class Checks:
 class DesktopTestCase(unittest.TestCase):
     """A test class whose tests share one private desktop (and accessibility bus)."""
 
-    platform = None  # "x11" or "wayland"
+    platform = None  # "x11", "wayland" (headless) or "wayland with input"
 
     @classmethod
     def setUpClass(cls):
@@ -69,6 +69,8 @@ class DesktopTestCase(unittest.TestCase):
         cls.addClassCleanup(cls._close_session)
         if cls.platform == "x11":
             cls.session.start_x11()
+        elif cls.platform == "wayland with input":
+            cls.session.start_wayland_with_input()
         else:
             cls.session.start_wayland()
         cls.access = Accessibility(cls.session.a11y_bus_address)
