@@ -18,9 +18,10 @@ from velqorn_desktop.program import Program
 from velqorn_desktop.testing import Checks, DesktopTestCase
 from velqorn_desktop.waiting import wait_for
 
-# Where the sweep clicks: this far left of a window's right edge (every box of Qt's own
-# title bar and of the program's is at least 20 px wide), this far below its top edge.
-SPOTS = range(6, 126, 10)
+# Where the sweep clicks: this far left of a window's right edge, where title bars put
+# their boxes (Qt's own puts three boxes 18 px wide within 72 px of the edge; the program's
+# are wider), and this far below its top edge.
+SPOTS = range(6, 100, 10)
 BAR_Y = 10
 
 
