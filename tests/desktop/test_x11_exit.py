@@ -20,12 +20,22 @@ class ExitOnX11(X11TestCase):
                 program = self.start_program()
                 close(program)
                 code = program.program.exit_code(timeout=20)
-                self.assertIsNotNone(
-                    code, f"the program still runs 20 s after {route}; "
-                          f"{program.describe_active()}; its windows "
-                          f"{[program.x.describe(w) for w in program.own_windows()]}; "
-                          f"its output: {program.program.output()[-2000:]!r}")
+                if code is None:
+                    self.fail(f"the program still runs 20 s after {route}; "
+                              f"{program.describe_active()}; its windows "
+                              f"{[program.x.describe(w) for w in program.own_windows()]}; "
+                              f"{self.second_try(program, close)}; "
+                              f"its output: {program.program.output()[-2000:]!r}")
                 self.assertEqual(code, 0, f"the exit code after {route}")
+
+    @staticmethod
+    def second_try(program, close):
+        """Whether the same way closes the program when tried again, which tells a first
+        try lost on its way from one the program ignores."""
+        close(program)
+        code = program.program.exit_code(timeout=10)
+        return ("the same way again ended it" if code is not None
+                else "the same way again did not end it either")
 
 
 if __name__ == "__main__":
