@@ -35,8 +35,9 @@ LEAK_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath
                                  "lsan-qt-wayland.supp")
 BAR_Y = 12
 CLOSE_BOX_FROM_RIGHT = 13
-# Qt's bar on the main window: its minimise box, from the right end and the top.
-MINIMISE_BOX = Rect(-72, 6, 18, 18)
+# Qt's bar on the main window: its minimise box, from the right end and the top, and 2 px
+# around it (a click on its edge is in it).
+MINIMISE_BOX = Rect(-74, 4, 22, 22)
 
 
 class WaylandDriver(DesktopDriver):

@@ -78,7 +78,8 @@ class X11Driver(DesktopDriver):
         if not (window.main or window.title == LATTICE.caption):
             return None
         _, (border, _, top, _) = self.hands.frame(window.key)
-        side = top - border - 7  # the theme's buttons are 7 px narrower than the bar
+        # The theme's buttons are 7 px narrower than the bar; and 2 px around the box.
+        side = top - border - 7 + 4
         x, y = self.hands.title_button(window.key, "iconify")
         return Rect(x - side // 2, y - side // 2, side, side)
 
