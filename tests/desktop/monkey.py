@@ -1,7 +1,9 @@
-"""Random input into the real program on a private X11 desktop (Xvfb and openbox).
+"""Random input into the real program on a private desktop: X11 (Xvfb and openbox), or with
+--wayland weston on Xvfb, where its events also click the title bars the program draws.
 
     python3 monkey.py --program P --seeds 1-8 --events 150 --minutes 2.5
     python3 monkey.py --program P --fresh --minutes 30        a soak with fresh seeds
+    python3 monkey.py --program P --wayland --fresh           the same on Wayland
     python3 monkey.py --program P --replay finding.json       one saved run again
 
 Each run prints its seed first; the same seed replays the same events. A run that finds a
@@ -41,13 +43,17 @@ def report(run, program, seed, finding, events, arguments):
     print(f"{len(events)} events that find it: {path}")
     for event in events:
         print(f"    {monkey.describe(event)}")
-    print(f"replay: python3 {sys.argv[0]} --program {program} --replay {path}", flush=True)
+    desktop = " --wayland" if arguments.wayland else ""
+    print(f"replay: python3 {sys.argv[0]} --program {program}{desktop} --replay {path}",
+          flush=True)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--program", default=EXECUTABLE)
+    parser.add_argument("--wayland", action="store_true",
+                        help="on weston instead of X11 (title bars included)")
     parser.add_argument("--seeds", type=seed_list, help="e.g. 1-8 or 3,17,40")
     parser.add_argument("--fresh", action="store_true", help="fresh random seeds")
     parser.add_argument("--replay", help="a saved list of events")
@@ -60,7 +66,7 @@ def main():
     program = os.path.abspath(arguments.program) if os.sep in arguments.program \
         else arguments.program
 
-    run = monkey.Run(program)
+    run = monkey.Run(program, "wayland" if arguments.wayland else "x11")
     try:
         status = play(run, program, arguments)
     finally:
@@ -87,14 +93,15 @@ def play(run, program, arguments):
         seed = secrets.randbelow(2**32) if arguments.fresh else next(seeds, None)
         if seed is None:
             break
-        events = monkey.events_of(seed, arguments.events)
+        events = monkey.events_of(seed, arguments.events, run.title_bars)
         print(f"seed {seed}: {len(events)} events", flush=True)
         finding = run.attempt(events)
         runs += 1
         if finding is not None:
             report(run, program, seed, finding, events, arguments)
             return 1
-    print(f"no finding: {runs} seeds, {run.events_sent} events, {run.starts} program starts",
+    print(f"no finding: {runs} seeds, {run.events_sent} events "
+          f"({run.events_unplayable} more not playable here), {run.starts} program starts",
           flush=True)
     return 0
 

@@ -1,61 +1,16 @@
-"""The random-input tier: a fixed set of seeds, each a list of random events played into the
-program (built with the sanitizers) on a private X11 desktop; then every saved regression,
-the shrunk events of an earlier finding. See velqorn_desktop/monkey.py for what counts as a
-finding.
+"""The random-input tier on X11 (Xvfb and openbox): see velqorn_desktop/monkey_tests.py for
+what it plays and how to choose the seeds, and velqorn_desktop/monkey.py for what counts as
+a finding."""
 
-VELQORN_MONKEY_SEEDS (4 unless set): seeds 1 to that number are played.
-VELQORN_MONKEY_SHARD ("1/1" unless set): "i/n" plays the i-th of n equal shares of the
-seeds (i, i + n, i + 2n, ...) and of the regressions, so that n runs side by side, each on
-a desktop of its own, play them all."""
-
-import glob
-import json
-import os
 import unittest
 
-from velqorn_desktop import monkey
-from velqorn_desktop.program import EXECUTABLE
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-REGRESSIONS = sorted(glob.glob(os.path.join(HERE, "monkey_regressions", "*.json")))
-EVENTS_PER_SEED = 80
-SEEDS = int(os.environ.get("VELQORN_MONKEY_SEEDS", "4"))
-SHARD, SHARDS = map(int, os.environ.get("VELQORN_MONKEY_SHARD", "1/1").split("/"))
+from velqorn_desktop.monkey_tests import RandomInputTests
 
 
-def share(items):
-    """This shard's share of the items."""
-    return items[SHARD - 1::SHARDS]
-
-
-class RandomInputOnX11(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.desktop = monkey.Run(EXECUTABLE)
-        cls.addClassCleanup(cls.desktop.close)
-
-    def test_saved_regressions_find_nothing(self):
-        for path in share(REGRESSIONS):
-            with self.subTest(regression=os.path.basename(path)):
-                finding = self.desktop.attempt(monkey.load_events(path))
-                self.assertIsNone(finding, f"{path} finds again: {finding}")
-
-    def test_fixed_seeds_find_nothing(self):
-        seeds = share(range(1, SEEDS + 1))
-        for seed in seeds:
-            events = monkey.events_of(seed, EVENTS_PER_SEED)
-            print(f"seed {seed}: {len(events)} events", flush=True)
-            finding = self.desktop.attempt(events)
-            if finding is None:
-                continue
-            events = events[:finding.event + 1] if finding.event is not None else events
-            shrunk = monkey.shrink(self.desktop, events, finding.kind, budget_seconds=180)
-            self.fail(f"seed {seed} finds {finding}\nshrunk to {len(shrunk)} events "
-                      f"(save as monkey_regressions/<name>.json):\n"
-                      + json.dumps({"seed": seed, "finding": finding.kind, "events": shrunk},
-                                   ensure_ascii=False, indent=1))
-        print(f"seeds {', '.join(map(str, seeds))}: {self.desktop.events_sent} events, "
-              f"{self.desktop.starts} program starts")
+class RandomInputOnX11(RandomInputTests, unittest.TestCase):
+    desktop_name = "x11"
+    seeds = 4
+    events_per_seed = 80
 
 
 if __name__ == "__main__":

@@ -28,6 +28,9 @@ MULTI_LINE = pyatspi.STATE_MULTI_LINE
 ACTIVE = pyatspi.STATE_ACTIVE
 IS_DEFAULT = pyatspi.STATE_IS_DEFAULT
 
+# A place relative to the control's top-level window (Component.getExtents).
+WINDOW_COORDS = pyatspi.WINDOW_COORDS
+
 
 def role(node):
     return node.getRole()

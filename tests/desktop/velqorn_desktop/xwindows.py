@@ -40,6 +40,17 @@ class Rect:
         return f"{self.width}x{self.height}+{self.x}+{self.y}"
 
 
+@dataclass(frozen=True)
+class Client:
+    """What the window manager and the program say of a managed window, read at once."""
+
+    pid: int
+    title: str
+    transient_for: int
+    state: tuple  # the atoms of _NET_WM_STATE
+    extents: tuple  # the frame's left, right, top and bottom (_NET_FRAME_EXTENTS)
+
+
 _STRING_ESCAPE = re.compile(r"\\(\\|\"|[0-7]{3})")
 
 
@@ -57,6 +68,21 @@ def _unquote(value):
         position = match.end()
     raw += body[position:].encode()
     return raw.decode(errors="replace")
+
+
+def _windows(value):
+    if not value:
+        return []
+    value = value.replace("window id #", "")
+    return [int(part, 16) for part in value.split(",") if part.strip()]
+
+
+def _atoms(value):
+    return [] if not value else [part.strip() for part in value.split(",") if part.strip()]
+
+
+def _cardinals(value):
+    return [] if not value else [int(part, 0) for part in value.split(",") if part.strip()]
 
 
 class XDesktop:
@@ -91,20 +117,24 @@ class XDesktop:
 
     def windows(self, window, name):
         """A property holding windows (WM_TRANSIENT_FOR, _NET_CLIENT_LIST, ...)."""
-        value = self.properties(window, name)[name]
-        if not value:
-            return []
-        value = value.replace("window id #", "")
-        return [int(part, 16) for part in value.split(",") if part.strip()]
+        return _windows(self.properties(window, name)[name])
 
     def atoms(self, window, name):
-        value = self.properties(window, name)[name]
-        return [] if not value else [part.strip() for part in value.split(",") if part.strip()]
+        return _atoms(self.properties(window, name)[name])
 
     def cardinals(self, window, name):
         """A property holding numbers (decimal, or hexadecimal as xprop shows some)."""
-        value = self.properties(window, name)[name]
-        return [] if not value else [int(part, 0) for part in value.split(",") if part.strip()]
+        return _cardinals(self.properties(window, name)[name])
+
+    def client(self, window):
+        values = self.properties(window, "_NET_WM_PID", "_NET_WM_NAME", "WM_TRANSIENT_FOR",
+                                 "_NET_WM_STATE", "_NET_FRAME_EXTENTS")
+        pid = _cardinals(values["_NET_WM_PID"])
+        title = values["_NET_WM_NAME"]
+        owner = _windows(values["WM_TRANSIENT_FOR"])
+        return Client(pid[0] if pid else None, None if title is None else _unquote(title),
+                      owner[0] if owner else None, tuple(_atoms(values["_NET_WM_STATE"])),
+                      tuple(_cardinals(values["_NET_FRAME_EXTENTS"]) or (0, 0, 0, 0)))
 
     # ---- the window manager's view ---------------------------------------------------
 
@@ -194,10 +224,11 @@ class XDesktop:
         wait_for(lambda: self.pointer() == spot, f"the pointer to reach {spot}",
                  seen=self.pointer)
 
-    def click(self, x, y, button=1):
-        """Clicks a mouse button at x, y: 1 the left one, 2 the middle one."""
+    def click(self, x, y, button=1, times=1):
+        """Clicks a mouse button at x, y: 1 the left one, 2 the middle one; times 2: a
+        double click."""
         self.move_pointer(x, y)
-        self._run("xdotool", "click", str(button))
+        self._run("xdotool", "click", "--repeat", str(times), "--delay", "80", str(button))
 
     def describe(self, window):
         if window is None:
