@@ -2,10 +2,10 @@
 // The two exact conversions between doubles and decimal text that number text rests on, each
 // in two ways: the C++ library's (std::to_chars and std::from_chars for floating point) and
 // GNU MPFR's. Both ways round correctly, to nearest with ties to even, and read no locale.
-// Number text takes the library's, the quicker, where the library has them
-// (__cpp_lib_to_chars), and MPFR's elsewhere: the C++ library of some WebAssembly builds has
-// no floating-point to_chars or from_chars. The tests hold the two ways to each other
-// wherever both exist.
+// Number text takes the library's, the quicker, where the library has both
+// (__cpp_lib_to_chars), and MPFR's elsewhere: the C++ library of the WebAssembly builds lacks
+// floating-point from_chars, and an older one to_chars too. The tests hold the two ways to
+// each other wherever the library has both.
 
 #include "shell/number/Decimal18.h"
 

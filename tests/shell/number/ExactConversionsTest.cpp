@@ -1,7 +1,7 @@
 // The exact conversions of number text, MPFR's way against the C++ library's, bit for bit and
 // digit for digit, on seeded random doubles and texts over the whole range: where the library
 // has floating-point to_chars and from_chars, the build that takes MPFR's way (a WebAssembly
-// build's) is held here to the same results. Where the library lacks them the comparison is
+// build's) is held here to the same results. Where the library lacks either the comparison is
 // skipped; FloatToStr and StrToFloat are checked against their references there all the same.
 #include "shell/number/ExactConversions.h"
 
@@ -92,7 +92,8 @@ TEST(ExactConversions, Digits18AlikeByMpfrAndByTheLibrary) {
         EXPECT_EQ(disagreements, 0) << "of " << kPerShape << " doubles";
     }
 #else
-    GTEST_SKIP() << "the C++ library has no floating-point to_chars: MPFR's way alone";
+    GTEST_SKIP() << "the C++ library lacks floating-point to_chars or from_chars (no "
+                    "__cpp_lib_to_chars): MPFR's way alone";
 #endif
 }
 
@@ -185,7 +186,8 @@ TEST(ExactConversions, NearestDoubleAlikeByMpfrAndByTheLibrary) {
         EXPECT_EQ(disagreements, 0) << "of " << kPerShape << " texts";
     }
 #else
-    GTEST_SKIP() << "the C++ library has no floating-point from_chars: MPFR's way alone";
+    GTEST_SKIP() << "the C++ library lacks floating-point to_chars or from_chars (no "
+                    "__cpp_lib_to_chars): MPFR's way alone";
 #endif
 }
 
