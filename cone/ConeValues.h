@@ -5,7 +5,8 @@
 // ones it computes; a fault (EZeroDivide, EInvalidOp, EOverflow) leaves the member being
 // computed and all later ones as they were. A negative square root yields NaN.
 
-#include <bit>
+#include "shell/number/BitCast.h"
+
 #include <cstdint>
 
 struct TConeValues {
@@ -13,11 +14,11 @@ struct TConeValues {
     // R = 1, H = 1, Angle = 360, not those results themselves.
     double R = 1;
     double Angle = 360;
-    double S = std::bit_cast<double>(std::uint64_t{0x401E5680C4FF7971}); // 7.58447559174816
+    double S = BitCast<double>(std::uint64_t{0x401E5680C4FF7971}); // 7.58447559174816
     double H = 1;
-    double V = std::bit_cast<double>(std::uint64_t{0x3FF0C152382D7370});   // 1.0471975511966
-    double SDi = std::bit_cast<double>(std::uint64_t{0x400921FB54442D11}); // 3.14159265358979
-    double S1 = std::bit_cast<double>(std::uint64_t{0x4011C5831ADD62E8});  // 4.44288293815837
+    double V = BitCast<double>(std::uint64_t{0x3FF0C152382D7370});   // 1.0471975511966
+    double SDi = BitCast<double>(std::uint64_t{0x400921FB54442D11}); // 3.14159265358979
+    double S1 = BitCast<double>(std::uint64_t{0x4011C5831ADD62E8});  // 4.44288293815837
 };
 
 // Reads R, Angle, H; writes SDi = pi R^2 Angle / 360 and V = SDi H / 3.

@@ -69,6 +69,13 @@ VELQORN_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool x11-utils dbus at-spi2-core
 VELQORN_ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user dpkg-dev file qt6-base-dev:arm64
     libxcb1-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64 libmpfr-dev:arm64)
 
+# What the browser edition's build needs (scripts/web-test, scripts/web-deps.sh): Debian's
+# emscripten and the Node.js that runs its output; GoogleTest's sources, built for WebAssembly;
+# CMake and Ninja; and what unpacks and builds Debian's GMP and MPFR sources for WebAssembly:
+# dpkg-source (dpkg-dev, which brings make and patch) and a native C compiler for the tools
+# that make GMP's tables.
+VELQORN_WEB_PACKAGES=(emscripten nodejs googletest cmake ninja-build dpkg-dev gcc libc6-dev)
+
 # Lets dpkg install the packages of the Debian architecture $1 beside the host's. The next
 # velqorn_install_packages of such a package updates the package lists.
 velqorn_add_architecture() {

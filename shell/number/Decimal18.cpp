@@ -1,8 +1,9 @@
 #include "shell/number/Decimal18.h"
 
+#include "shell/number/BitCast.h"
+#include "shell/number/ExactConversions.h"
+
 #include <array>
-#include <bit>
-#include <charconv>
 #include <optional>
 
 namespace {
@@ -27,7 +28,7 @@ constexpr auto kPowersOfTen = [] {
 // most (about 1E-5 to 1E22); nothing otherwise. The value is m x 2^e with an integer m
 // below 2^53; scaled by 10^scale it is q + r, q an integer and r a fraction, both exact.
 std::optional<Decimal18> ExactlyInIntegers(double magnitude) {
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto bits = BitCast<std::uint64_t>(magnitude);
     const int field = static_cast<int>(bits >> 52);
     if (field == 0)
         return std::nullopt; // subnormal
@@ -74,25 +75,10 @@ std::optional<Decimal18> ExactlyInIntegers(double magnitude) {
     }
 }
 
-// Any magnitude: the C++ library's exact conversion to 17 digits after the point.
-Decimal18 ThroughToChars(double magnitude) {
-    char buffer[40]; // "d.ddddddddddddddddde[+-]x"
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::scientific, kDigits - 1)
-                          .ptr;
-    std::uint64_t digits = static_cast<std::uint64_t>(buffer[0] - '0');
-    for (int i = 2; i <= kDigits; ++i)
-        digits = digits * 10 + static_cast<std::uint64_t>(buffer[i] - '0');
-    const char* exponentText = buffer + kDigits + 2;
-    int exponent = 0;
-    std::from_chars(exponentText + (*exponentText == '+'), end, exponent);
-    return {digits, exponent + 1};
-}
-
 } // namespace
 
 Decimal18 RoundTo18Digits(double magnitude) {
     if (const auto decimal = ExactlyInIntegers(magnitude))
         return *decimal;
-    return ThroughToChars(magnitude);
+    return Digits18(magnitude);
 }

@@ -1,5 +1,8 @@
 #include "shell/number/DecimalReading.h"
 
+#include "shell/number/BitCast.h"
+#include "shell/number/ExactConversions.h"
+
 #include <algorithm>
 #include <bit>
 #include <cfloat>
@@ -165,7 +168,7 @@ std::optional<double> RoundProduct(const Product& x, bool exact, int binaryExpon
     if (biased <= 0 || biased >= 0x7FF)
         return std::nullopt;
     constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
-    return std::bit_cast<double>(static_cast<std::uint64_t>(biased) << 52 | (kept & kFraction));
+    return BitCast<double>(static_cast<std::uint64_t>(biased) << 52 | (kept & kFraction));
 }
 
 } // namespace
@@ -288,10 +291,9 @@ std::optional<Extended> ReadInFull(const DecimalParts& parts) {
         longText.resize(room);
         first = longText.data();
     }
-    const char* last = WriteCanonicalText(parts, first);
-    double nearest = 0;
-    if (std::from_chars(first, last, nearest).ec == std::errc())
-        return nearest;
+    WriteCanonicalText(parts, first);
+    if (const std::optional<double> nearest = NearestDouble(first))
+        return *nearest;
 
     // Out of the double range: beyond it the extended value is kept, so that storing
     // it faults; below it the value is zero.

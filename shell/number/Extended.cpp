@@ -1,10 +1,34 @@
 #include "shell/number/Extended.h"
 
+#include "shell/number/BitCast.h"
+
 #include <mpfr.h>
 
-static_assert(sizeof(mp_limb_t) == sizeof(std::uint64_t), "one 64-bit limb holds a significand");
+#include <array>
 
 namespace {
+
+// A significand is 64 bits: one of GMP's limbs where a limb is 64 bits, two where it is 32
+// (WebAssembly and other 32-bit targets), least significant first as MPFR reads them.
+static_assert(GMP_NAIL_BITS == 0, "every bit of a limb is a digit");
+constexpr int kLimbBits = GMP_NUMB_BITS;
+constexpr int kLimbs = 64 / kLimbBits;
+static_assert(kLimbs * kLimbBits == 64, "whole limbs hold a significand");
+using Limbs = std::array<mp_limb_t, kLimbs>;
+
+Limbs ToLimbs(std::uint64_t significand) {
+    Limbs limbs;
+    for (int i = 0; i < kLimbs; ++i)
+        limbs[i] = static_cast<mp_limb_t>(significand >> (i * kLimbBits));
+    return limbs;
+}
+
+std::uint64_t FromLimbs(const Limbs& limbs) {
+    std::uint64_t significand = 0;
+    for (int i = 0; i < kLimbs; ++i)
+        significand |= static_cast<std::uint64_t>(limbs[i]) << (i * kLimbBits);
+    return significand;
+}
 
 constexpr mpfr_prec_t kPrecision = 64;
 // MPFR's exponent range of the x87 format: the smallest subnormal 2^-16445 is
@@ -29,23 +53,23 @@ void BringIntoX87Range(mpfr_ptr x, int ternary) {
 
 } // namespace
 
-// An mpfr_t over an Extended's own limb: MPFR's custom interface, no allocation.
+// An mpfr_t over an Extended's own limbs: MPFR's custom interface, no allocation.
 class MpfrValue {
 public:
-    explicit MpfrValue(const Extended& value) : limb_(value.significand_) {
+    explicit MpfrValue(const Extended& value) : limbs_(ToLimbs(value.significand_)) {
         const int kind = static_cast<int>(value.kind_);
         mpfr_custom_init_set(mpfr_, value.negative_ ? -kind : kind, value.exponent_, kPrecision,
-                             &limb_);
+                             limbs_.data());
     }
-    MpfrValue(const MpfrValue&) = delete; // the view points at its own limb
+    MpfrValue(const MpfrValue&) = delete; // the view points at its own limbs
     MpfrValue& operator=(const MpfrValue&) = delete;
     operator mpfr_srcptr() const { return mpfr_; }
 
     // The correctly rounded result of operation(result, MPFR_RNDN) as an Extended.
     template <class Operation> static Extended Rounded(Operation operation) {
-        mp_limb_t limb = 0;
+        Limbs limbs{};
         mpfr_t result;
-        mpfr_custom_init_set(result, MPFR_ZERO_KIND, 0, kPrecision, &limb);
+        mpfr_custom_init_set(result, MPFR_ZERO_KIND, 0, kPrecision, limbs.data());
         const int ternary = operation(result);
         if (mpfr_regular_p(result) && (mpfr_custom_get_exp(result) < Extended::kMinNormalExponent ||
                                        mpfr_custom_get_exp(result) > kMaxExponent))
@@ -56,7 +80,7 @@ public:
         value.negative_ = kind < 0;
         if (value.kind_ == Extended::Kind::Regular) {
             value.exponent_ = static_cast<std::int32_t>(mpfr_custom_get_exp(result));
-            value.significand_ = limb;
+            value.significand_ = FromLimbs(limbs);
         }
         return value;
     }
@@ -65,7 +89,7 @@ private:
     static_assert(kMaxExponent == Extended::kMaxExponent);
     static_assert(kMinExponent + kPrecision - 1 == Extended::kMinNormalExponent);
 
-    mp_limb_t limb_;
+    Limbs limbs_;
     mpfr_t mpfr_;
 };
 
@@ -80,9 +104,9 @@ Extended Extended::FromDecimal(const char* text) {
 double Extended::RoundToDoubleOutsideTheNormalRange() const {
     const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
     if (kind_ == Kind::Zero)
-        return std::bit_cast<double>(sign);
+        return BitCast<double>(sign);
     if (kind_ == Kind::Infinity || (kind_ == Kind::Regular && exponent_ > kHighestDoubleExponent))
-        return std::bit_cast<double>(sign | 0x7FF0000000000000);
+        return BitCast<double>(sign | 0x7FF0000000000000);
     // A subnormal double rounds at a bit that depends on the exponent, and a NaN's bits
     // are MPFR's to decide.
     return mpfr_get_d(MpfrValue(*this), MPFR_RNDN);

@@ -21,6 +21,8 @@
 // conversion calls MPFR, except RoundToDouble for a result below the normal double range
 // or a NaN: reading a number and storing it costs no MPFR call.
 
+#include "shell/number/BitCast.h"
+
 #include <bit>
 #include <compare>
 #include <cstdint>
@@ -108,7 +110,7 @@ bool operator==(Extended a, Extended b);
 std::partial_ordering operator<=>(Extended a, Extended b);
 
 constexpr Extended::Extended(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     negative_ = (bits >> 63) != 0;
     const int exponentField = static_cast<int>(bits >> 52) & 0x7FF;
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -141,7 +143,7 @@ double Extended::RoundToDouble() const {
     const std::uint64_t up = dropped > kHalf || (dropped == kHalf && (kept & 1) != 0);
     const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
     const auto field = static_cast<std::uint64_t>(exponent_ + 1021) << 52;
-    return std::bit_cast<double>(sign | (field + kept + up));
+    return BitCast<double>(sign | (field + kept + up));
 }
 
 constexpr Extended Extended::FromX87Bits(std::uint16_t signAndExponent, std::uint64_t significand) {

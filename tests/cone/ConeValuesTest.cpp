@@ -1,13 +1,13 @@
 #include "cone/ConeValues.h"
 
 #include "shell/number/Arithmetic.h"
+#include "shell/number/BitCast.h"
 #include "shell/number/NumberText.h"
 #include "tests/support/ModelTestSupport.h"
 #include "tests/support/ScopedReplacement.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -92,14 +92,12 @@ TEST(ConeStartValues, AreTheDoublesNearestTheirShownTexts) {
     const TConeValues cone;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(cone.*row.member), row.bits);
+        EXPECT_EQ(BitCast<std::uint64_t>(cone.*row.member), row.bits);
         EXPECT_TRUE(SameBits(cone.*row.member, row.nearest));
         EXPECT_EQ(FloatToStr(cone.*row.member), row.text);
     }
     // SDi starts 7 units in the last place below the pi that the commands use.
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(3.141592653589793) -
-                  std::bit_cast<std::uint64_t>(cone.SDi),
-              7u);
+    EXPECT_EQ(BitCast<std::uint64_t>(3.141592653589793) - BitCast<std::uint64_t>(cone.SDi), 7u);
 }
 
 struct StoredCase {

@@ -3,13 +3,13 @@
 // comparison of doubles (NaN and -0 included), the lines of a TStrings as a vector, and
 // the check that pins a result which plain double arithmetic would show differently.
 
+#include "shell/number/BitCast.h"
 #include "shell/number/Exceptions.h"
 #include "shell/number/NumberText.h"
 #include "shell/number/TextLines.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
@@ -50,13 +50,13 @@ template <class Call> Fault FaultOf(Call&& call) {
 inline std::string BitsText(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.17g (0x%016llX)", value,
-                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
+                  static_cast<unsigned long long>(BitCast<std::uint64_t>(value)));
     return text;
 }
 
 // The same double, bit for bit: a NaN equals itself and -0 differs from +0.
 inline ::testing::AssertionResult SameBits(double actual, double expected) {
-    if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected))
+    if (BitCast<std::uint64_t>(actual) == BitCast<std::uint64_t>(expected))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "actual " << BitsText(actual) << ", expected " << BitsText(expected);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #if defined(__x86_64__)
 #include <fpu_control.h>
 #endif
@@ -51,9 +53,12 @@ TEST(SetArithmeticEnvironment, ExtendedPrecisionRoundToNearestNoTraps) {
     fpu_control_t doublePrecision = (_FPU_DEFAULT & ~_FPU_EXTENDED) | _FPU_DOUBLE;
     _FPU_SETCW(doublePrecision);
 #endif
-    // Leave another rounding and a flag pending.
+    // Leave another rounding and a flag pending. (WebAssembly has neither: it rounds to
+    // nearest and keeps no flags, which the C library says by leaving FE_OVERFLOW out.)
     std::fesetround(FE_UPWARD);
+#if defined(FE_OVERFLOW)
     std::feraiseexcept(FE_OVERFLOW);
+#endif
 
     SetArithmeticEnvironment();
 
@@ -61,7 +66,9 @@ TEST(SetArithmeticEnvironment, ExtendedPrecisionRoundToNearestNoTraps) {
         << "intermediate results are not 64-bit";
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+#if defined(__GLIBC__) // fegetexcept, which reads the enabled traps, is glibc's
     EXPECT_EQ(fegetexcept(), 0) << "a hardware trap is enabled";
+#endif
 #if defined(__x86_64__)
     volatile long double one = 1, tiny = LDBL_EPSILON; // 2^-63
     EXPECT_NE(one + tiny, one) << "the x87 is not at 64-bit precision";
@@ -242,7 +249,19 @@ TEST_F(SqrtDomainError, ZerosReturnThemselves) {
     EXPECT_TRUE(messages.empty());
 }
 
+// Whether the program can point its standard error elsewhere for a while, as GoogleTest's
+// capture does (dup and dup2); a WebAssembly program on the host's files cannot.
+bool CanRedirectStandardError() {
+    const int copy = dup(STDERR_FILENO);
+    if (copy < 0)
+        return false;
+    close(copy);
+    return true;
+}
+
 TEST(SqrtDefaultHandler, WritesTheMessageToStandardError) {
+    if (!CanRedirectStandardError())
+        GTEST_SKIP() << "standard error cannot be redirected (dup fails): nothing to capture";
     const ScopedReplacement defaultHandler(SetSqrtDomainErrorHandler, {});
     testing::internal::CaptureStderr();
     const Extended root = Sqrt(-1);

@@ -3,6 +3,8 @@
 #include "shell/number/NumberText.h"
 
 #include <gtest/gtest.h>
+#include <langinfo.h>
+#include <locale.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -122,6 +124,9 @@ protected:
                                           << text.substr(at + comma.size());
         if (!Define(german, "de_DE.UTF-8") || !Define(folder_ + "/xx_DE", "xx_DE.UTF-8"))
             problem_ = "localedef could not generate the locales";
+        else if (!CLibraryReadsTheCommaLocale())
+            problem_ = "the C library reads no locale that localedef makes (WebAssembly's C "
+                       "library knows the decimal point alone)";
     }
 
     static void TearDownTestSuite() {
@@ -137,6 +142,16 @@ protected:
     static const std::string& Folder() { return folder_; }
 
 private:
+    static bool CLibraryReadsTheCommaLocale() {
+        const ScopedEnvironment path("LOCPATH", folder_.c_str());
+        const locale_t comma = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
+        if (comma == static_cast<locale_t>(0))
+            return false;
+        const bool read = std::string(nl_langinfo_l(RADIXCHAR, comma)) == ",";
+        freelocale(comma);
+        return read;
+    }
+
     static bool Define(const std::string& source, const std::string& name) {
         const std::string command = "localedef --no-archive -c -i '" + source + "' -f UTF-8 '" +
                                     folder_ + "/" + name + "' >/dev/null 2>&1";

@@ -2,11 +2,12 @@
 // rounding, with the results the x87 gives for them, written as x87 encodings.
 #include "shell/number/Extended.h"
 
+#include "shell/number/BitCast.h"
+
 #include "tests/support/ExtendedText.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cstdint>
 #include <limits>
@@ -153,8 +154,8 @@ TEST(Extended, HoldsEveryDoubleExactly) {
     for (const auto& row : rows) {
         EXPECT_TRUE(Same(Extended(row.value), row.extended)) << row.what;
         if (!row.extended.IsNaN()) {
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(row.extended.RoundToDouble()),
-                      std::bit_cast<std::uint64_t>(row.value))
+            EXPECT_EQ(BitCast<std::uint64_t>(row.extended.RoundToDouble()),
+                      BitCast<std::uint64_t>(row.value))
                 << row.what << ": back to double";
         }
     }

@@ -2,12 +2,12 @@
 // The reference takes the correctly rounded 18 significant digits from glibc's printf
 // of the value widened to long double and does the rest with integer arithmetic.
 #include "shell/number/Arithmetic.h"
+#include "shell/number/BitCast.h"
 #include "shell/number/NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cinttypes>
 #include <cmath>
 #include <cstdint>
@@ -61,7 +61,7 @@ std::string ReferenceText(double value) {
 
 std::string Bits(double value) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "0x%016" PRIX64, std::bit_cast<std::uint64_t>(value));
+    std::snprintf(buffer, sizeof buffer, "0x%016" PRIX64, BitCast<std::uint64_t>(value));
     return buffer;
 }
 
@@ -89,7 +89,7 @@ std::vector<double> RandomBitPatterns(std::size_t count) {
     while (values.size() < count) {
         const std::uint64_t bits = random();
         if (IsFinite(bits))
-            values.push_back(std::bit_cast<double>(bits));
+            values.push_back(BitCast<double>(bits));
     }
     return values;
 }
@@ -123,7 +123,7 @@ TEST(FloatToStrReference, RandomValuesOfTypicalSize) {
     for (int i = 0; i < 300'000; ++i) {
         const std::uint64_t sign = i % 2 ? std::uint64_t{1} << 63 : 0;
         const std::uint64_t fraction = random() >> 12;
-        values.push_back(std::bit_cast<double>(sign | fields(random) << 52 | fraction));
+        values.push_back(BitCast<double>(sign | fields(random) << 52 | fraction));
     }
     ExpectAgreement(values);
 }
@@ -189,8 +189,7 @@ TEST(FloatToStrReference, WrittenTextsReadBack) {
                               << "\": " << error.what();
             continue;
         }
-        if (std::bit_cast<std::uint64_t>(actual) != std::bit_cast<std::uint64_t>(expected) &&
-            ++failures <= 10)
+        if (BitCast<std::uint64_t>(actual) != BitCast<std::uint64_t>(expected) && ++failures <= 10)
             ADD_FAILURE() << "bits " << Bits(value) << " text \"" << text << "\" read back as "
                           << Bits(actual) << ", nearest is " << Bits(expected);
     }

@@ -4,6 +4,7 @@
 // seeded random inputs against the way without the shortcut and against GNU MPFR itself, bit for
 // bit. The seed is printed; VELQORN_TEST_SEED=<seed> repeats a run.
 #include "shell/number/Arithmetic.h"
+#include "shell/number/BitCast.h"
 #include "shell/number/DecimalReading.h"
 #include "shell/number/Exceptions.h"
 #include "shell/number/NumberText.h"
@@ -14,7 +15,6 @@
 #include <mpfr.h>
 
 #include <algorithm>
-#include <bit>
 #include <cinttypes>
 #include <cmath>
 #include <cstdint>
@@ -98,7 +98,7 @@ double NearestByMpfr(Extended value) {
 
 std::string Hex(double value) {
     char text[24];
-    std::snprintf(text, sizeof text, "%016" PRIX64, std::bit_cast<std::uint64_t>(value));
+    std::snprintf(text, sizeof text, "%016" PRIX64, BitCast<std::uint64_t>(value));
     return text;
 }
 
@@ -157,7 +157,7 @@ Sample ShownDouble(std::mt19937_64& random) {
         value = std::pow(10.0, power) * (Coin(random) ? -1 : 1);
     } else {
         do
-            value = std::bit_cast<double>(random());
+            value = BitCast<double>(random());
         while (!std::isfinite(value));
     }
     std::string text = FloatToStr(value);
@@ -265,7 +265,7 @@ std::string Disagreement(const Sample& sample, Shortcuts& shortcuts) {
         return "StrToFloat gives " + X87Hex(read) + ", the full way " + X87Hex(*full);
     try {
         const double stored = Store(read);
-        if (std::bit_cast<std::uint64_t>(stored) != std::bit_cast<std::uint64_t>(nearest))
+        if (BitCast<std::uint64_t>(stored) != BitCast<std::uint64_t>(nearest))
             return "stored " + Hex(stored) + ", MPFR's nearest double " + Hex(nearest);
     } catch (const EOverflow&) {
         if (!std::isinf(nearest))
@@ -399,7 +399,7 @@ TEST(ReadAndStoreDifferential, StoreRoundsLikeMpfrOnRandomExtendedValues) {
             const double expected = NearestByMpfr(value);
             const double rounded = value.RoundToDouble();
             std::string fault;
-            if (std::bit_cast<std::uint64_t>(rounded) != std::bit_cast<std::uint64_t>(expected))
+            if (BitCast<std::uint64_t>(rounded) != BitCast<std::uint64_t>(expected))
                 fault = "rounds to " + Hex(rounded) + ", MPFR to " + Hex(expected);
             const bool overflows = std::isinf(expected) && !value.IsInfinite();
             bool faulted = false;

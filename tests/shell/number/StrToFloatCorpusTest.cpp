@@ -3,13 +3,13 @@
 // takes is decided here by a regular expression and one rule of arithmetic, machinery of
 // another kind than the parser under test.
 #include "shell/number/Arithmetic.h"
+#include "shell/number/BitCast.h"
 #include "shell/number/Exceptions.h"
 #include "shell/number/NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -144,7 +144,7 @@ std::string CheckLine(const std::string& text, std::uint64_t f64, Tally& tally) 
     }
     ++tally.stored;
     try {
-        const auto stored = std::bit_cast<std::uint64_t>(Store(value));
+        const auto stored = BitCast<std::uint64_t>(Store(value));
         return stored == f64 ? std::string() : "stored " + Hex(stored) + ", nearest " + Hex(f64);
     } catch (const EOverflow&) {
         return "overflow storing a double-range value";

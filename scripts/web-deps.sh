@@ -1,0 +1,394 @@
+# What the browser edition builds on, made once and kept in $VELQORN_CACHE: emscripten's own
+# system libraries, and GMP, MPFR and GoogleTest built for WebAssembly from Debian's sources.
+# Sourced after scripts/deps.sh (by scripts/web-test); needs VELQORN_WEB_PACKAGES installed.
+#
+#   $VELQORN_CACHE/emscripten/<emscripten>/        emscripten's cache (EM_CACHE)
+#   $VELQORN_CACHE/wasm/<emscripten>/<gmp>-<mpfr>/ GMP and MPFR, static, with their headers
+#   $VELQORN_CACHE/wasm/<emscripten>/googletest-<googletest>/
+#   $VELQORN_CACHE/wasm/apt/                       the private package lists of Debian's sources
+#
+# Every folder is keyed on the versions it was built from, so a new version of any of them is
+# built anew beside the old one; each is made in a folder of its own and renamed into place
+# when complete, so an interrupted build is never taken for a finished one.
+
+# Points emscripten at a cache of its own in $VELQORN_CACHE, which it fills with its system
+# libraries as a build first needs them, and lets Node.js find Debian's JavaScript modules.
+velqorn_web_environment() {
+    VELQORN_EMSCRIPTEN_VERSION=$(dpkg-query -W -f='${Version}' emscripten)
+    export EM_CACHE=$VELQORN_CACHE/emscripten/$VELQORN_EMSCRIPTEN_VERSION
+    # Debian 12's configuration freezes emscripten at the cache it ships in /usr/share; the
+    # cache here is built on demand instead. (An empty value is false to emscripten.)
+    export EM_FROZEN_CACHE=
+    # Debian's emscripten runs its JavaScript tools with Debian's modules (acorn), which a
+    # Node.js from elsewhere does not look for.
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+    VELQORN_WASM_ROOT=$VELQORN_CACHE/wasm/$VELQORN_EMSCRIPTEN_VERSION
+    mkdir -p "$EM_CACHE" "$VELQORN_WASM_ROOT"
+}
+
+# Builds into emscripten's cache the system libraries that the builds here link, by building
+# small programs as they are built: a C++ program as the tests are (optimised, with exceptions,
+# on the host's files under Node.js), and unoptimised C and C++ programs as configure scripts
+# and CMake's checks build theirs (the C library with its assertions, the C++ library without
+# exceptions). Then finds how Node.js runs what emscripten makes: sets VELQORN_NODE to the
+# command (an array). Emscripten 3.1.6 loads a program's WebAssembly with fetch wherever fetch
+# exists, which in Node.js 18 and later it does and which cannot read a file; Node.js then
+# runs without it. Later versions need nothing.
+velqorn_web_system_libraries() {
+    local probe node
+    probe=$(mktemp -d)
+    cat >"$probe/probe.cpp" <<'PROBE'
+#include <cstdio>
+#include <stdexcept>
+int main() {
+    try {
+        throw std::runtime_error("caught");
+    } catch (const std::exception& error) {
+        std::puts(error.what());
+    }
+}
+PROBE
+    echo 'int main(void) { return 0; }' >"$probe/check.c"
+    echo 'int main() { return 0; }' >"$probe/check.cpp"
+    if ! { em++ $VELQORN_WASM_CFLAGS -fexceptions -sENVIRONMENT=node -sNODERAWFS=1 \
+        "$probe/probe.cpp" -o "$probe/probe.js" &&
+        emcc "$probe/check.c" -o "$probe/check-c.js" &&
+        em++ "$probe/check.cpp" -o "$probe/check-cpp.js"; } >"$probe/build.log" 2>&1; then
+        cat "$probe/build.log" >&2
+        echo "emscripten cannot build a program; the probes are in $probe" >&2
+        return 1
+    fi
+    node=$(command -v node)
+    for VELQORN_NODE in "$node" "$node --no-experimental-fetch"; do
+        read -r -a VELQORN_NODE <<<"$VELQORN_NODE"
+        if [ "$("${VELQORN_NODE[@]}" "$probe/probe.js" 2>"$probe/run.log")" = caught ]; then
+            rm -rf "$probe"
+            return 0
+        fi
+    done
+    cat "$probe/run.log" >&2
+    echo "Node.js cannot run what emscripten builds; the probe is in $probe" >&2
+    return 1
+}
+
+# The flags every WebAssembly object of the project and its libraries is compiled with: the
+# formulas' floating-point rules, as natively (no contraction into fused multiply-adds, no
+# value-changing optimisations).
+VELQORN_WASM_CFLAGS="-O2 -ffp-contract=off -fno-fast-math"
+
+# Holds an exclusive lock on $VELQORN_CACHE/wasm for the rest of the calling shell, so that two
+# runs do not build the same folder at once.
+velqorn_web_lock() {
+    [ -n "${velqorn_web_lock_fd:-}" ] && return 0
+    exec {velqorn_web_lock_fd}>"$VELQORN_CACHE/wasm/.lock"
+    if ! flock --nonblock "$velqorn_web_lock_fd"; then
+        echo "Another run builds in $VELQORN_CACHE/wasm; waiting for it to end"
+        flock "$velqorn_web_lock_fd"
+    fi
+}
+
+# ---- Debian's source packages ------------------------------------------------------------
+
+# apt with private package lists of the release's source packages: the deb-src twins of the
+# release's own deb entries, whatever the system's apt has configured, without touching it.
+VELQORN_WEB_APT=$VELQORN_CACHE/wasm/apt
+
+velqorn_web_apt() {
+    local options=(-o "Dir::Etc::SourceList=$VELQORN_WEB_APT/sources.list"
+        -o "Dir::Etc::SourceParts=$VELQORN_WEB_APT/sources.list.d"
+        -o "Dir::State::Lists=$VELQORN_WEB_APT/lists"
+        -o "Dir::Cache=$VELQORN_WEB_APT/cache"
+        # The folders belong to whoever runs this; apt need not hand the download to _apt.
+        -o "APT::Sandbox::User=$(id -un)")
+    "$1" "${options[@]}" "${@:2}"
+}
+
+# Prints the deb-src lines of the deb entries for this release's own suites (its code name,
+# -updates and -security), read from the system's sources in either format: one-line
+# (sources.list, *.list) and deb822 (*.sources); options such as signed-by are kept.
+velqorn_web_source_lines() {
+    local codename file
+    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    [ -n "$codename" ] || {
+        echo "Cannot tell this system's release code name (/etc/os-release)" >&2
+        return 1
+    }
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$file" ] || continue
+        awk -v codename="$codename" '
+            function own(suite) {
+                return suite == codename || suite == codename "-updates" ||
+                    suite == codename "-security"
+            }
+            $1 == "deb" {
+                line = $0
+                sub(/^[ \t]*deb[ \t]+/, "", line)
+                options = ""
+                if (line ~ /^\[/) {
+                    options = substr(line, 1, index(line, "]"))
+                    line = substr(line, index(line, "]") + 1)
+                    sub(/^[ \t]+/, "", line)
+                }
+                split(line, word)
+                if (own(word[2]))
+                    print "deb-src " (options == "" ? "" : options " ") line
+            }' "$file"
+    done
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        awk -v codename="$codename" '
+            function own(suite) {
+                return suite == codename || suite == codename "-updates" ||
+                    suite == codename "-security"
+            }
+            function flush(   i, k, uris, suites, uri, suite, options) {
+                if (field["types"] !~ /(^|[ \t])deb([ \t]|$)/ || tolower(field["enabled"]) == "no")
+                    return
+                # An inline key (several lines) is left to the keys apt trusts anyway.
+                options = ""
+                if (field["signed-by"] != "" && field["signed-by"] !~ /\n/)
+                    options = "[signed-by=" field["signed-by"] "] "
+                uris = split(field["uris"], uri)
+                suites = split(field["suites"], suite)
+                for (i = 1; i <= uris; ++i)
+                    for (k = 1; k <= suites; ++k)
+                        if (own(suite[k]))
+                            print "deb-src " options uri[i] " " suite[k] " " field["components"]
+            }
+            /^#/ { next }
+            /^[ \t]*$/ { flush(); delete field; key = ""; next }
+            /^[ \t]/ { if (key != "") field[key] = field[key] "\n" $0; next }
+            {
+                key = tolower(substr($0, 1, index($0, ":") - 1))
+                value = substr($0, index($0, ":") + 1)
+                gsub(/^[ \t]+|[ \t]+$/, "", value)
+                field[key] = value
+            }
+            END { flush() }' "$file"
+    done
+}
+
+# Writes the private sources from the system's, and fetches the package lists anew when asked
+# ($1 = update) or when there are none yet.
+velqorn_web_source_lists() {
+    mkdir -p "$VELQORN_WEB_APT/sources.list.d" "$VELQORN_WEB_APT/lists/partial" \
+        "$VELQORN_WEB_APT/cache/archives/partial"
+    velqorn_web_source_lines >"$VELQORN_WEB_APT/sources.list.new" || return
+    [ -s "$VELQORN_WEB_APT/sources.list.new" ] || {
+        echo "No deb entry of this release's own suites in the system's apt sources" >&2
+        return 1
+    }
+    mv "$VELQORN_WEB_APT/sources.list.new" "$VELQORN_WEB_APT/sources.list"
+    if [ "${1:-}" = update ] || ! compgen -G "$VELQORN_WEB_APT/lists/*Sources*" >/dev/null; then
+        echo "Fetching the package lists of Debian's sources ($VELQORN_WEB_APT)"
+        velqorn_web_apt apt-get update -qq
+    fi
+}
+
+# Prints, for each binary package named, the source package and version that the system's
+# candidate of it is built from: one line "binary source version" each.
+velqorn_web_sources_of() {
+    apt-cache show --no-all-versions "$@" | awk '
+        function flush() {
+            if (binary != "")
+                print package, (source != "" ? source : package), (version != "" ? version : binary)
+            package = source = version = binary = ""
+        }
+        /^Package:/ { flush(); package = $2 }
+        /^Source:/ { source = $2; if ($3 != "") { version = $3; gsub(/[()]/, "", version) } }
+        /^Version:/ { binary = $2 }
+        END { flush() }'
+}
+
+# Whether the private lists hold the source package $1 in the version $2.
+velqorn_web_has_source() {
+    velqorn_web_apt apt-cache showsrc --only-source "$1" 2>/dev/null | grep -qx "Version: $2"
+}
+
+# The newest version of the source package $1 in the private lists.
+velqorn_web_newest_source() {
+    velqorn_web_apt apt-cache showsrc --only-source "$1" 2>/dev/null |
+        sed -n 's/^Version: //p' | sort -V | tail -n 1
+}
+
+# ---- GMP and MPFR ----------------------------------------------------------------------
+
+# Sets VELQORN_WASM_GMP_MPFR to the folder of GMP and MPFR built for WebAssembly, building
+# them first when that folder is missing: the versions of the release's libgmp-dev and
+# libmpfr-dev (the libraries the native build links), from Debian's source packages with
+# Debian's patches, fetched with apt-get source, which checks them against the signed archive.
+velqorn_web_gmp_mpfr() {
+    local gmp= mpfr= gmp_version= mpfr_version= binary source version
+    while read -r binary source version; do
+        case $binary in
+        libgmp-dev) gmp=$source gmp_version=$version ;;
+        libmpfr-dev) mpfr=$source mpfr_version=$version ;;
+        esac
+    done < <(velqorn_web_sources_of libgmp-dev libmpfr-dev 2>/dev/null)
+    [ -n "$gmp_version" ] && [ -n "$mpfr_version" ] || {
+        echo "apt knows no libgmp-dev or libmpfr-dev: run apt-get update" >&2
+        return 1
+    }
+    VELQORN_WASM_GMP_MPFR=$(velqorn_web_gmp_mpfr_folder "$gmp_version" "$mpfr_version")
+    [ -d "$VELQORN_WASM_GMP_MPFR" ] && return 0
+
+    velqorn_web_lock
+    [ -d "$VELQORN_WASM_GMP_MPFR" ] && return 0
+    velqorn_web_source_lists || return
+    if ! velqorn_web_has_source "$gmp" "$gmp_version" ||
+        ! velqorn_web_has_source "$mpfr" "$mpfr_version"; then
+        velqorn_web_source_lists update || return
+    fi
+    # A system whose package lists are older than the archive asks for versions the archive no
+    # longer holds: the archive's own then.
+    local library name version_variable
+    for library in gmp mpfr; do
+        name=${!library} version_variable=${library}_version
+        if ! velqorn_web_has_source "$name" "${!version_variable}"; then
+            printf -v "$version_variable" '%s' "$(velqorn_web_newest_source "$name")"
+            [ -n "${!version_variable}" ] || {
+                echo "The archive's sources have no $name" >&2
+                return 1
+            }
+            echo "The archive has $name ${!version_variable}, not the system's candidate: building that"
+        fi
+    done
+    VELQORN_WASM_GMP_MPFR=$(velqorn_web_gmp_mpfr_folder "$gmp_version" "$mpfr_version")
+    [ -d "$VELQORN_WASM_GMP_MPFR" ] && return 0
+
+    local work status=0
+    work=$(mktemp -d "$VELQORN_WASM_ROOT/build.XXXXXX")
+    velqorn_web_build_gmp_mpfr "$work" "$gmp=$gmp_version" "$mpfr=$mpfr_version" || status=$?
+    if [ $status -eq 0 ]; then
+        mv "$work/staging$VELQORN_WASM_GMP_MPFR" "$VELQORN_WASM_GMP_MPFR"
+        rm -rf "$work"
+    else
+        echo "Building GMP and MPFR for WebAssembly failed; the logs are in $work" >&2
+    fi
+    return $status
+}
+
+# The folder of GMP $1 and MPFR $2 (Debian versions; the epoch is left out).
+velqorn_web_gmp_mpfr_folder() {
+    echo "$VELQORN_WASM_ROOT/${1#*:}-${2#*:}"
+}
+
+# Fetches, unpacks (Debian's patches applied) and builds GMP ($2, "name=version") and MPFR
+# ($3) in the folder $1, and installs them into $1/staging<final folder>.
+velqorn_web_build_gmp_mpfr() {
+    local work=$1 gmp=$2 mpfr=$3 staging
+    staging=$work/staging$VELQORN_WASM_GMP_MPFR
+    mkdir -p "$work/source"
+    echo "Fetching and unpacking Debian's sources: $gmp $mpfr"
+    (cd "$work/source" && velqorn_web_apt apt-get source --only-source -qq "$gmp" "$mpfr") \
+        >"$work/source.log" 2>&1 || {
+        cat "$work/source.log" >&2
+        return 1
+    }
+    local gmp_source mpfr_source
+    gmp_source=$(velqorn_web_unpacked "$work/source" "${gmp%%=*}") &&
+        mpfr_source=$(velqorn_web_unpacked "$work/source" "${mpfr%%=*}") || return
+
+    # Each of the many calls of emcc in a configure script and a make file would check the
+    # toolchain again; building emscripten's cache checked it once.
+    EMCC_SKIP_SANITY_CHECK=1 velqorn_timed "GMP for WebAssembly" \
+        velqorn_web_build_gmp "$work" "$gmp_source" "$staging" &&
+        EMCC_SKIP_SANITY_CHECK=1 velqorn_timed "MPFR for WebAssembly" \
+            velqorn_web_build_mpfr "$work" "$mpfr_source" "$staging"
+}
+
+# The folder into which apt-get source unpacked the source package $2 in the folder $1.
+velqorn_web_unpacked() {
+    local dsc
+    dsc=$(find "$1" -maxdepth 1 -name "$2_*.dsc" | head -n 1)
+    [ -n "$dsc" ] || {
+        echo "apt-get source left no $2 in $1" >&2
+        return 1
+    }
+    local upstream
+    upstream=$(sed -n 's/^Version: \([0-9]*:\)\{0,1\}\(.*\)-[^-]*$/\2/p' "$dsc")
+    [ -d "$1/$2-$upstream" ] || {
+        echo "$2 was not unpacked into $1/$2-$upstream" >&2
+        return 1
+    }
+    echo "$1/$2-$upstream"
+}
+
+# GMP in portable C (no assembly for an unknown processor), static, without threads; only the
+# library's own folders, since Debian's source has no documentation and the tests and demos
+# are not for WebAssembly. Runs the tools that make its tables with the native compiler.
+velqorn_web_build_gmp() {
+    local work=$1 source=$2 staging=$3 build=$1/build-gmp
+    mkdir -p "$build"
+    local subdirs="mpn mpz mpq mpf printf scanf rand"
+    # configure still writes a makefile for the documentation, whose input is not there.
+    [ -e "$source/doc/Makefile.in" ] || { mkdir -p "$source/doc" && : >"$source/doc/Makefile.in"; }
+    (
+        cd "$build" &&
+            emconfigure "$source/configure" --host=none --disable-assembly --disable-shared \
+                --enable-static --disable-cxx --prefix="$VELQORN_WASM_GMP_MPFR" \
+                CFLAGS="$VELQORN_WASM_CFLAGS" CC_FOR_BUILD=gcc &&
+            emmake make -j"$(nproc)" SUBDIRS="$subdirs" &&
+            emmake make install SUBDIRS="$subdirs" DESTDIR="$work/staging"
+    ) >"$work/gmp.log" 2>&1 || {
+        tail -n 40 "$work/gmp.log" >&2
+        return 1
+    }
+}
+
+# MPFR on that GMP, static, without thread-local state: its library and headers alone.
+velqorn_web_build_mpfr() {
+    local work=$1 source=$2 staging=$3 build=$1/build-mpfr
+    mkdir -p "$build"
+    (
+        cd "$build" &&
+            emconfigure "$source/configure" --host=none --disable-shared --enable-static \
+                --disable-thread-safe --with-gmp="$staging" --prefix="$VELQORN_WASM_GMP_MPFR" \
+                CFLAGS="$VELQORN_WASM_CFLAGS" &&
+            emmake make -j"$(nproc)" -C src &&
+            emmake make -C src install DESTDIR="$work/staging"
+    ) >"$work/mpfr.log" 2>&1 || {
+        tail -n 40 "$work/mpfr.log" >&2
+        return 1
+    }
+    # libtool's notes name the staging folder; static libraries need none of them.
+    find "$staging" -name '*.la' -delete
+}
+
+# ---- GoogleTest ------------------------------------------------------------------------
+
+# Sets VELQORN_WASM_GOOGLETEST to GoogleTest built for WebAssembly from Debian's sources in
+# /usr/src/googletest (the package googletest), building it first when missing: with C++
+# exceptions, which the project's tests catch, and without threads.
+velqorn_web_googletest() {
+    local version
+    version=$(dpkg-query -W -f='${Version}' googletest)
+    VELQORN_WASM_GOOGLETEST=$VELQORN_WASM_ROOT/googletest-${version#*:}
+    [ -d "$VELQORN_WASM_GOOGLETEST" ] && return 0
+    velqorn_web_lock
+    [ -d "$VELQORN_WASM_GOOGLETEST" ] && return 0
+    local work
+    work=$(mktemp -d "$VELQORN_WASM_ROOT/build.XXXXXX")
+    if (emcmake cmake -S /usr/src/googletest -B "$work/build" -G Ninja -Wno-dev \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="$VELQORN_WASM_CFLAGS -DNDEBUG" \
+        -DCMAKE_CXX_FLAGS="-fexceptions" -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=ON \
+        -DCMAKE_INSTALL_PREFIX="$VELQORN_WASM_GOOGLETEST" &&
+        cmake --build "$work/build" &&
+        DESTDIR="$work/staging" cmake --install "$work/build") >"$work/googletest.log" 2>&1; then
+        mv "$work/staging$VELQORN_WASM_GOOGLETEST" "$VELQORN_WASM_GOOGLETEST"
+        rm -rf "$work"
+    else
+        tail -n 40 "$work/googletest.log" >&2
+        echo "Building GoogleTest for WebAssembly failed; the log is in $work" >&2
+        return 1
+    fi
+}
+
+# Runs "$@" after the first argument, a name, and prints how long it took.
+velqorn_timed() {
+    local name=$1 started=$SECONDS status=0
+    shift
+    "$@" || status=$?
+    echo "== $name took $((SECONDS - started)) s"
+    return $status
+}
