@@ -50,6 +50,7 @@ int main() {
 PROBE
     echo 'int main(void) { return 0; }' >"$probe/check.c"
     echo 'int main() { return 0; }' >"$probe/check.cpp"
+    # shellcheck disable=SC2086 # the flags are words
     if ! { em++ $VELQORN_WASM_CFLAGS -fexceptions -sENVIRONMENT=node -sNODERAWFS=1 \
         "$probe/probe.cpp" -o "$probe/probe.js" &&
         emcc "$probe/check.c" -o "$probe/check-c.js" &&
@@ -218,17 +219,17 @@ velqorn_web_newest_source() {
 # libmpfr-dev (the libraries the native build links), from Debian's source packages with
 # Debian's patches, fetched with apt-get source, which checks them against the signed archive.
 velqorn_web_gmp_mpfr() {
-    local gmp= mpfr= gmp_version= mpfr_version= binary source version
+    local gmp='' mpfr='' gmp_version='' mpfr_version='' binary source version
     while read -r binary source version; do
         case $binary in
         libgmp-dev) gmp=$source gmp_version=$version ;;
         libmpfr-dev) mpfr=$source mpfr_version=$version ;;
         esac
     done < <(velqorn_web_sources_of libgmp-dev libmpfr-dev 2>/dev/null)
-    [ -n "$gmp_version" ] && [ -n "$mpfr_version" ] || {
+    if [ -z "$gmp_version" ] || [ -z "$mpfr_version" ]; then
         echo "apt knows no libgmp-dev or libmpfr-dev: run apt-get update" >&2
         return 1
-    }
+    fi
     VELQORN_WASM_GMP_MPFR=$(velqorn_web_gmp_mpfr_folder "$gmp_version" "$mpfr_version")
     [ -d "$VELQORN_WASM_GMP_MPFR" ] && return 0
 
