@@ -88,6 +88,13 @@ velqorn_web_lock() {
     fi
 }
 
+# Prints a new folder to build in under $VELQORN_WASM_ROOT. The folders that earlier builds
+# left there, failed or interrupted, go first: under the lock no other build uses them.
+velqorn_web_work_folder() {
+    rm -rf "$VELQORN_WASM_ROOT"/build.*
+    mktemp -d "$VELQORN_WASM_ROOT/build.XXXXXX"
+}
+
 # ---- Debian's source packages ------------------------------------------------------------
 
 # apt with private package lists of the release's source packages: the deb-src twins of the
@@ -258,7 +265,7 @@ velqorn_web_gmp_mpfr() {
     [ -d "$VELQORN_WASM_GMP_MPFR" ] && return 0
 
     local work status=0
-    work=$(mktemp -d "$VELQORN_WASM_ROOT/build.XXXXXX")
+    work=$(velqorn_web_work_folder)
     velqorn_web_build_gmp_mpfr "$work" "$gmp=$gmp_version" "$mpfr=$mpfr_version" || status=$?
     if [ $status -eq 0 ]; then
         mv "$work/staging$VELQORN_WASM_GMP_MPFR" "$VELQORN_WASM_GMP_MPFR"
@@ -369,7 +376,7 @@ velqorn_web_googletest() {
     velqorn_web_lock
     [ -d "$VELQORN_WASM_GOOGLETEST" ] && return 0
     local work
-    work=$(mktemp -d "$VELQORN_WASM_ROOT/build.XXXXXX")
+    work=$(velqorn_web_work_folder)
     if (emcmake cmake -S /usr/src/googletest -B "$work/build" -G Ninja -Wno-dev \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="$VELQORN_WASM_CFLAGS -DNDEBUG" \
         -DCMAKE_CXX_FLAGS="-fexceptions" -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=ON \
