@@ -16,8 +16,8 @@
 velqorn_web_environment() {
     VELQORN_EMSCRIPTEN_VERSION=$(dpkg-query -W -f='${Version}' emscripten)
     export EM_CACHE=$VELQORN_CACHE/emscripten/$VELQORN_EMSCRIPTEN_VERSION
-    # Debian 12's configuration freezes emscripten at the cache it ships in /usr/share; the
-    # cache here is built on demand instead. (An empty value is false to emscripten.)
+    # Debian's configuration (12 and 13) freezes emscripten at the cache it ships in
+    # /usr/share; the cache here is built on demand instead. (An empty value is false.)
     export EM_FROZEN_CACHE=
     # Debian's emscripten runs its JavaScript tools with Debian's modules (acorn), which a
     # Node.js from elsewhere does not look for.
