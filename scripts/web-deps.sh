@@ -16,8 +16,8 @@
 velqorn_web_environment() {
     VELQORN_EMSCRIPTEN_VERSION=$(dpkg-query -W -f='${Version}' emscripten)
     export EM_CACHE=$VELQORN_CACHE/emscripten/$VELQORN_EMSCRIPTEN_VERSION
-    # Debian 12's configuration freezes emscripten at the cache it ships in /usr/share; the
-    # cache here is built on demand instead. (An empty value is false to emscripten.)
+    # Debian's configuration (12 and 13) freezes emscripten at the cache it ships in
+    # /usr/share; the cache here is built on demand instead. (An empty value is false.)
     export EM_FROZEN_CACHE=
     # Debian's emscripten runs its JavaScript tools with Debian's modules (acorn), which a
     # Node.js from elsewhere does not look for.
@@ -50,6 +50,7 @@ int main() {
 PROBE
     echo 'int main(void) { return 0; }' >"$probe/check.c"
     echo 'int main() { return 0; }' >"$probe/check.cpp"
+    # shellcheck disable=SC2086 # the flags are words
     if ! { em++ $VELQORN_WASM_CFLAGS -fexceptions -sENVIRONMENT=node -sNODERAWFS=1 \
         "$probe/probe.cpp" -o "$probe/probe.js" &&
         emcc "$probe/check.c" -o "$probe/check-c.js" &&
@@ -85,6 +86,13 @@ velqorn_web_lock() {
         echo "Another run builds in $VELQORN_CACHE/wasm; waiting for it to end"
         flock "$velqorn_web_lock_fd"
     fi
+}
+
+# Prints a new folder to build in under $VELQORN_WASM_ROOT. The folders that earlier builds
+# left there, failed or interrupted, go first: under the lock no other build uses them.
+velqorn_web_work_folder() {
+    rm -rf "$VELQORN_WASM_ROOT"/build.*
+    mktemp -d "$VELQORN_WASM_ROOT/build.XXXXXX"
 }
 
 # ---- Debian's source packages ------------------------------------------------------------
@@ -218,17 +226,17 @@ velqorn_web_newest_source() {
 # libmpfr-dev (the libraries the native build links), from Debian's source packages with
 # Debian's patches, fetched with apt-get source, which checks them against the signed archive.
 velqorn_web_gmp_mpfr() {
-    local gmp= mpfr= gmp_version= mpfr_version= binary source version
+    local gmp='' mpfr='' gmp_version='' mpfr_version='' binary source version
     while read -r binary source version; do
         case $binary in
         libgmp-dev) gmp=$source gmp_version=$version ;;
         libmpfr-dev) mpfr=$source mpfr_version=$version ;;
         esac
     done < <(velqorn_web_sources_of libgmp-dev libmpfr-dev 2>/dev/null)
-    [ -n "$gmp_version" ] && [ -n "$mpfr_version" ] || {
+    if [ -z "$gmp_version" ] || [ -z "$mpfr_version" ]; then
         echo "apt knows no libgmp-dev or libmpfr-dev: run apt-get update" >&2
         return 1
-    }
+    fi
     VELQORN_WASM_GMP_MPFR=$(velqorn_web_gmp_mpfr_folder "$gmp_version" "$mpfr_version")
     [ -d "$VELQORN_WASM_GMP_MPFR" ] && return 0
 
@@ -257,7 +265,7 @@ velqorn_web_gmp_mpfr() {
     [ -d "$VELQORN_WASM_GMP_MPFR" ] && return 0
 
     local work status=0
-    work=$(mktemp -d "$VELQORN_WASM_ROOT/build.XXXXXX")
+    work=$(velqorn_web_work_folder)
     velqorn_web_build_gmp_mpfr "$work" "$gmp=$gmp_version" "$mpfr=$mpfr_version" || status=$?
     if [ $status -eq 0 ]; then
         mv "$work/staging$VELQORN_WASM_GMP_MPFR" "$VELQORN_WASM_GMP_MPFR"
@@ -368,7 +376,7 @@ velqorn_web_googletest() {
     velqorn_web_lock
     [ -d "$VELQORN_WASM_GOOGLETEST" ] && return 0
     local work
-    work=$(mktemp -d "$VELQORN_WASM_ROOT/build.XXXXXX")
+    work=$(velqorn_web_work_folder)
     if (emcmake cmake -S /usr/src/googletest -B "$work/build" -G Ninja -Wno-dev \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="$VELQORN_WASM_CFLAGS -DNDEBUG" \
         -DCMAKE_CXX_FLAGS="-fexceptions" -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=ON \
