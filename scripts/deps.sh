@@ -15,7 +15,9 @@ velqorn_install_packages() {
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing Debian packages: ${missing[*]}"
     # sudo clears the environment: the front end is named on the command itself.
-    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+    # Another install on the machine (an upgrade, another build) holds dpkg's lock for a
+    # while: wait for it rather than fail.
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
     [ "$(id -u)" -ne 0 ] && apt=(sudo "${apt[@]}")
     "${apt[@]}" update -qq &&
         "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
