@@ -49,9 +49,11 @@ velqorn_install_fuzz_packages() {
 }
 
 # What the package checks need: cpack's shared-library dependencies (dpkg-dev, file), the
-# validators, lintian, and an X server driven from the keyboard for the install test.
+# validators, lintian, and for the install test an X server driven from the keyboard and the
+# CHM viewer that the installed program's help must open (the package only recommends it,
+# and the test installs the package without its recommendations).
 VELQORN_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian xvfb xauth xdotool
-    xdg-utils)
+    xdg-utils xchm)
 
 # What the program needs to run on a desktop beyond what it links: Qt's Wayland platform, Qt's
 # own texts in the user's language, and what opens the help: xdg-open, the file-type probe
