@@ -91,12 +91,16 @@ velqorn_add_architecture() {
     "${sudo[@]}" dpkg --add-architecture "$1"
 }
 
-# Configures and builds into the folder $1 (out of tree) with the CMake options that follow,
+# Configures the build folder $1 (out of tree) with the CMake options that follow, to build
 # through the compiler cache kept in $VELQORN_CACHE/ccache.
-velqorn_build() {
+velqorn_configure() {
     local dir=$1
     shift
     export CCACHE_DIR=${CCACHE_DIR:-$VELQORN_CACHE/ccache}
-    cmake -S "$VELQORN_SOURCE" -B "$dir" -G Ninja -Wno-dev "$@" >/dev/null &&
-        cmake --build "$dir"
+    cmake -S "$VELQORN_SOURCE" -B "$dir" -G Ninja -Wno-dev "$@" >/dev/null
+}
+
+# Configures as velqorn_configure and builds everything.
+velqorn_build() {
+    velqorn_configure "$@" && cmake --build "$1"
 }
