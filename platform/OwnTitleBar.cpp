@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
+#include <QSize>
 #include <QSizeGrip>
 #include <QWindow>
 
@@ -189,14 +190,21 @@ protected:
                 roomMade_ = true;
                 bar_->Refresh();
                 MakeRoomBelow(window, bar_);
+            } else {
+                TakeNormalSizeBack(window);
             }
             bar_->raise();
             [[fallthrough]];
         case QEvent::Resize:
+            NoteNormalSize(window);
+            [[fallthrough]];
         case QEvent::WindowTitleChange:
         case QEvent::WindowStateChange:
         case QEvent::ActivationChange:
             bar_->Refresh();
+            break;
+        case QEvent::Hide:
+            LeaveMaximised(window);
             break;
         default:
             break;
@@ -205,8 +213,32 @@ protected:
     }
 
 private:
+    // A window closed while maximised would open again maximised, in a new surface whose
+    // compositor never knew its normal size: restoring could no longer shrink it. So it
+    // opens again in its normal state, at the size it last had in that state. (Resizing it
+    // while hidden does not hold: Qt gives it its platform window's size again.)
+    static void LeaveMaximised(QWidget* window) {
+        if (window->isMaximized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+    }
+
+    void TakeNormalSizeBack(QWidget* window) const {
+        if (normalSize_.isValid() && !IsMaximisedOrFull(window) && window->size() != normalSize_)
+            window->resize(normalSize_);
+    }
+
+    void NoteNormalSize(const QWidget* window) {
+        if (roomMade_ && window->isVisible() && !IsMaximisedOrFull(window))
+            normalSize_ = window->size();
+    }
+
+    static bool IsMaximisedOrFull(const QWidget* window) {
+        return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    }
+
     TitleBar* bar_;
     bool roomMade_ = false;
+    QSize normalSize_; // while shown, neither maximised nor full screen
 };
 
 } // namespace

@@ -13,7 +13,7 @@ from dataclasses import dataclass
 from velqorn_desktop import accessible as at
 from velqorn_desktop import weston
 from velqorn_desktop.examples import EXAMPLES, edit_texts
-from velqorn_desktop.forms import CONE, MAIN_TITLE
+from velqorn_desktop.forms import CONE, LATTICE, MAIN_TITLE
 from velqorn_desktop.program import Program
 from velqorn_desktop.testing import Checks, DesktopTestCase
 from velqorn_desktop.waiting import wait_for
@@ -47,15 +47,40 @@ class TitleBarsOnWayland(DesktopTestCase):
     platform = "wayland with input"
 
     def test_no_spot_of_a_title_bar_loses_a_window_its_size_or_its_texts(self):
+        self.start()
+        # The first window that fails ends the test: the program may be past answering.
+        for case in CASES:
+            self.sweep(case)
+
+    def test_the_lattice_closed_while_maximised_can_be_restored_when_opened_again(self):
+        # The compositor forgets a closed window's size before it was maximised; the
+        # window opened again must not be stuck at the size of the screen.
+        self.start()
+        case = next(case for case in CASES if case.form == LATTICE)
+        dialog, window = self.open(case)
+        first = self.settled_view(case)
+        self.click(first, "a double click on the caption")
+        self.assertTrue(self.maximised(self.settled_view(case)),
+                        "a double click on the caption did not maximise the lattice window")
+        self.close(case, dialog, window)
+        dialog, window = self.open(case)
+        again = self.settled_view(case)
+        if self.maximised(again):
+            self.click(again, "a double click on the caption")
+            again = self.settled_view(case)
+        self.assertEqual((again.width, again.height), (first.width, first.height),
+                         "the lattice window opened again after it was closed maximised "
+                         "does not come back to its size")
+        self.close(case, dialog, window)
+        self.check_main_answers(case)
+
+    def start(self):
         self.program = Program(self.session, "wayland")
         self.addCleanup(lambda: self.program.running() and self.program.stop())
         self.app = self.access.application(self.program.pid)
         self.main = at.window(self.app, MAIN_TITLE, roles=(at.FRAME,))
         self.main_view = wait_for(lambda: self.view(MAIN_TITLE), "the main window on the output")
         self.give_keyboard_to_main()
-        # The first window that fails ends the test: the program may be past answering.
-        for case in CASES:
-            self.sweep(case)
 
     # ---- one window ----------------------------------------------------------------------
 

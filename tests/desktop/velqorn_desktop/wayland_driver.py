@@ -33,6 +33,11 @@ from velqorn_desktop.xwindows import Rect
 # What Qt's Wayland plugin leaves behind at every exit (see the file).
 LEAK_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                                  "lsan-qt-wayland.supp")
+# Qt's Wayland plugin readies OpenGL at start-up, which the program never uses (its widgets
+# draw in shared memory): where Mesa's driver is installed, its leaks are reported after
+# the driver was unloaded, from frames of no known library, which no suppression can name
+# and which cannot be told from the program's. Without the plugin's OpenGL, no driver loads.
+NO_OPENGL = {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION": "none"}
 BAR_Y = 12
 CLOSE_BOX_FROM_RIGHT = 13
 # Qt's bar on the main window: its minimise box, from the right end and the top, and 2 px
@@ -53,7 +58,8 @@ class WaylandDriver(DesktopDriver):
         leaks = ":".join(filter(None, (os.environ.get("LSAN_OPTIONS"),
                                        f"suppressions={LEAK_SUPPRESSIONS}")))
         self.program = Program(self.session, "wayland", executable=executable,
-                               extra_env={**extra_env, "LSAN_OPTIONS": leaks}, log=log)
+                               extra_env={**extra_env, **NO_OPENGL, "LSAN_OPTIONS": leaks},
+                               log=log)
         main = wait_for(
             lambda: next((v for v in self._views() if v.title == MAIN_TITLE), None),
             "the main window on weston's output",
