@@ -13,10 +13,10 @@ from dataclasses import dataclass
 from velqorn_desktop import accessible as at
 from velqorn_desktop import weston
 from velqorn_desktop.examples import EXAMPLES, edit_texts
-from velqorn_desktop.forms import CONE, LATTICE, MAIN_TITLE
+from velqorn_desktop.forms import CONE, HELP_MENU, LATTICE, MAIN_TITLE
 from velqorn_desktop.program import Program
 from velqorn_desktop.testing import Checks, DesktopTestCase
-from velqorn_desktop.waiting import wait_for
+from velqorn_desktop.waiting import WaitTimeout, wait_for
 
 # Where the sweep clicks: this far left of a window's right edge, where title bars put
 # their boxes (Qt's own puts three boxes 18 px wide within 72 px of the edge; the program's
@@ -201,6 +201,25 @@ class TitleBarsOnWayland(DesktopTestCase):
 
         wait_for(active, "the main window to take the keyboard after a click into it")
 
+    def open_help_menu(self):
+        """Alt+H until the Help menu shows, as a user presses it again: a key that comes
+        before the menu shows goes to the main window instead, and weston closes a menu
+        asked for by keys that were up before it showed (its grab carries no pressed key).
+        A busy machine (a build beside the tests) makes the menu late."""
+        bar_item = at.find(self.main, at.MENU_ITEM, HELP_MENU)
+
+        def menu_showing():
+            return any(c is not None and at.showing(c) for c in at.children(bar_item))
+
+        for attempt in range(3):
+            weston.key(self.session, "alt+h")
+            try:
+                wait_for(menu_showing, "the Help menu to show after Alt+H", timeout=7)
+                return
+            except WaitTimeout:
+                if attempt == 2:
+                    raise
+
     def check_running(self, where):
         if not self.program.running():
             self.fail(f"{where}: the program ended with exit code "
@@ -210,7 +229,8 @@ class TitleBarsOnWayland(DesktopTestCase):
         """The main window takes the keyboard on a click, opens the About box on its keys,
         and the box closes again."""
         self.give_keyboard_to_main()
-        weston.key(self.session, "alt+h", "a")
+        self.open_help_menu()
+        weston.key(self.session, "a")
         about = at.window(self.app, "关于本软件About", roles=(at.DIALOG,), timeout=10)
         weston.key(self.session, "Escape")
         wait_for(lambda: not at.showing(about), f"the About box to close after {case}")

@@ -27,6 +27,8 @@ MARK_VARIABLE = "VELQORN_DESKTOP_SESSION"
 HERE = os.path.dirname(os.path.abspath(__file__))
 OPENBOX_CONFIG = os.path.join(os.path.dirname(HERE), "openbox-rc.xml")
 SCREEN_SIZE = (1280, 1024)
+# Below weston's output on the X screen: where the pointer leaves it (_hand_weston_the_pointer).
+POINTER_STRIP = 64
 
 # What the calling environment may carry that would lead a program to another desktop.
 _FOREIGN_VARIABLES = (
@@ -167,16 +169,36 @@ class Session:
         xdotool's clicks and keys reach it as a user's would; weston's debugging interface
         on, so that weston-debug can tell where its windows are; and the session bus. The
         output lies at the X screen's top left: a point of the screen is the same point of
-        the output."""
-        self._start_xvfb()
-        self._start_weston("x11-backend.so", "--debug")
+        the output. weston draws with its CPU renderer whether or not Mesa's drivers are
+        installed (a browser brings them), so that the desktop is the same everywhere."""
+        self._start_xvfb(below=POINTER_STRIP)
+        self._start_weston("x11-backend.so", "--use-pixman", "--debug")
         self._start_buses()
+        self._hand_weston_the_pointer()
 
-    def _start_xvfb(self):
+    def _hand_weston_the_pointer(self):
+        """weston's x11 back end learns where the pointer is when it enters the output's
+        window. On an idle machine the window can map under the pointer before weston
+        listens, and then weston never hears of the pointer again: every click lands at
+        the output's top left, on the panel's terminal launcher. So the pointer leaves the
+        window, into a strip of the X screen below it, and comes back."""
+        wait_for(self._weston_window_shows, "weston's output window on the X screen",
+                 timeout=30)
+        x = self.screen[0] // 2
+        for y in (self.screen[1] + POINTER_STRIP // 2, self.screen[1] // 2):
+            subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], env=self.env,
+                           check=True)
+
+    def _weston_window_shows(self):
+        result = subprocess.run(["xwininfo", "-root", "-children"], env=self.env,
+                                capture_output=True, text=True)
+        return '"Weston Compositor' in result.stdout
+
+    def _start_xvfb(self, below=0):
         display = self._spawn_and_read(
             "xvfb", lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0",
-                                f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp",
-                                "-noreset"])
+                                f"{self.screen[0]}x{self.screen[1] + below}x24", "-nolisten",
+                                "tcp", "-noreset"])
         self.env["DISPLAY"] = f":{display}"
 
     def _start_weston(self, backend, *options):
