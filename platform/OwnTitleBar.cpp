@@ -190,7 +190,8 @@ protected:
                 roomMade_ = true;
                 bar_->Refresh();
                 MakeRoomBelow(window, bar_);
-            } else {
+            } else if (closed_) {
+                closed_ = false;
                 TakeNormalSizeBack(window);
             }
             bar_->raise();
@@ -203,25 +204,25 @@ protected:
         case QEvent::ActivationChange:
             bar_->Refresh();
             break;
-        case QEvent::Hide:
-            LeaveMaximised(window);
-            break;
         default:
             break;
         }
         return false;
     }
 
-private:
+public:
     // A window closed while maximised would open again maximised, in a new surface whose
     // compositor never knew its normal size: restoring could no longer shrink it. So it
     // opens again in its normal state, at the size it last had in that state. (Resizing it
-    // while hidden does not hold: Qt gives it its platform window's size again.)
-    static void LeaveMaximised(QWidget* window) {
+    // while hidden does not hold: Qt gives it its platform window's size again. And its
+    // hidings tell no closing: Qt 6.8 hides and shows a window it maximises.)
+    void Closed(QWidget* window) {
+        closed_ = true;
         if (window->isMaximized())
             window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
     }
 
+private:
     void TakeNormalSizeBack(QWidget* window) const {
         if (normalSize_.isValid() && !IsMaximisedOrFull(window) && window->size() != normalSize_)
             window->resize(normalSize_);
@@ -238,7 +239,8 @@ private:
 
     TitleBar* bar_;
     bool roomMade_ = false;
-    QSize normalSize_; // while shown, neither maximised nor full screen
+    bool closed_ = false; // hidden by the program since it last showed
+    QSize normalSize_;    // while shown, neither maximised nor full screen
 };
 
 } // namespace
@@ -249,10 +251,14 @@ bool GiveOwnTitleBar(QWidget* window, TitleBarBoxes boxes) {
     // Qt drops the frameless hint beside any hint of a title bar.
     window->setWindowFlags(window->windowType() | Qt::FramelessWindowHint);
     auto* bar = new TitleBar(window, boxes);
-    window->installEventFilter(new TitleBarKeeper(window, bar));
+    auto* keeper = new TitleBarKeeper(window, bar);
+    window->installEventFilter(keeper);
     if (auto* dialog = qobject_cast<QDialog*>(window);
-        dialog != nullptr && boxes == TitleBarBoxes::MaximiseAndClose)
+        dialog != nullptr && boxes == TitleBarBoxes::MaximiseAndClose) {
         // No edges to drag: the grip in the corner resizes.
         dialog->setSizeGripEnabled(true);
+        QObject::connect(dialog, &QDialog::finished, keeper,
+                         [keeper, dialog] { keeper->Closed(dialog); });
+    }
     return true;
 }
