@@ -78,3 +78,10 @@ TFormResult RunForm(const std::string& form, const std::string& button, const TF
                                     "\"");
     return result;
 }
+
+TFormResult ShowForm(const std::string& form, const TFormState& state) {
+    TWebForm& named = FormNamed(form);
+    TFormResult result;
+    named.Show(state, result);
+    return result;
+}

@@ -24,13 +24,15 @@ public:
 protected:
     // Read, command(model), Show; the edits of result start as those of state.
     void Calculate(const TFormState& state, TFormResult& result,
-                   const std::function<void(Model&)>& command) {
-        RequireEdits(state, read_);
+                   const std::function<void(Model&)>& command, bool read = true) {
+        if (read)
+            RequireEdits(state, read_);
         RequireEdits(state, show_);
         result.edits = state.edits;
         const std::optional<std::string> message = RunGuarded([&] {
-            ReadFieldTexts(read_, model_,
-                           [&](std::size_t i) { return state.edits.at(read_[i].edit); });
+            if (read)
+                ReadFieldTexts(read_, model_,
+                               [&](std::size_t i) { return state.edits.at(read_[i].edit); });
             command(model_);
             ShowFieldTexts(show_, model_, [&](std::size_t i, const std::string& text) {
                 result.edits[show_[i].edit] = text;
@@ -39,6 +41,12 @@ protected:
         if (message && !result.box)
             result.box =
                 TMessageBox{ErrorBoxText(*message), std::nullopt, TMessageBox::Kind::Error};
+    }
+
+    // Shows every value of the showing table, as a window's FormShow does.
+    void ShowValues(const TFormState& state, TFormResult& result) {
+        Calculate(
+            state, result, [](Model&) {}, false);
     }
 
     [[noreturn]] void Missing(const char* what, const char* name) const {

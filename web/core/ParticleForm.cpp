@@ -11,6 +11,10 @@ std::vector<std::string> TParticleForm::Buttons() const {
     return buttons;
 }
 
+void TParticleForm::Show(const TFormState& state, TFormResult& result) {
+    ShowValues(state, result);
+}
+
 bool TParticleForm::Run(const std::string& button, const TFormState& state, TFormResult& result) {
     if (button != kParticleCopyButton)
         return TCommandForm<TParticleValues>::Run(button, state, result);

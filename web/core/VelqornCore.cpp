@@ -7,6 +7,7 @@
 //   buttons(form)                 the objectNames of the form's command buttons
 //   run(form, button, state)      state {edits: {name: text}, checks: {name: bool}, memo: [line]}
 //                                 gives {edits, memo?, clipboard?, box?: {text, caption, kind}}
+//   show(form, state)             the form's showing: gives {edits} as the window's shows them
 
 #include "shell/number/DecimalSeparator.h"
 #include "web/core/CoreForms.h"
@@ -50,31 +51,30 @@ bool IsPlainObject(const val& value) {
 
 TFormState StateOf(const val& state) {
     Require(IsPlainObject(state),
-            "run: the state is an object {edits, checks, memo}, not a " + TypeOf(state));
+            "the state is an object {edits, checks, memo}, not a " + TypeOf(state));
     TFormState read;
     const val edits = state["edits"];
-    Require(IsPlainObject(edits), "run: state.edits is an object of texts by edit name");
+    Require(IsPlainObject(edits), "state.edits is an object of texts by edit name");
     for (const std::string& name : KeysOf(edits)) {
         Require(edits[name].isString(),
-                "run: state.edits." + name + " is a " + TypeOf(edits[name]) + ", not a string");
+                "state.edits." + name + " is a " + TypeOf(edits[name]) + ", not a string");
         read.edits.emplace(name, edits[name].as<std::string>());
     }
     const val checks = state["checks"];
     if (!checks.isUndefined()) {
-        Require(IsPlainObject(checks), "run: state.checks is an object of booleans by name");
+        Require(IsPlainObject(checks), "state.checks is an object of booleans by name");
         for (const std::string& name : KeysOf(checks)) {
-            Require(TypeOf(checks[name]) == "boolean", "run: state.checks." + name + " is a " +
-                                                           TypeOf(checks[name]) +
-                                                           ", not a boolean");
+            Require(TypeOf(checks[name]) == "boolean",
+                    "state.checks." + name + " is a " + TypeOf(checks[name]) + ", not a boolean");
             read.checks.emplace(name, checks[name].as<bool>());
         }
     }
     const val memo = state["memo"];
     if (!memo.isUndefined()) {
-        Require(memo.isArray(), "run: state.memo is an array of lines");
+        Require(memo.isArray(), "state.memo is an array of lines");
         const auto length = memo["length"].as<unsigned>();
         for (unsigned i = 0; i < length; ++i) {
-            Require(memo[i].isString(), "run: state.memo[" + std::to_string(i) + "] is a " +
+            Require(memo[i].isString(), "state.memo[" + std::to_string(i) + "] is a " +
                                             TypeOf(memo[i]) + ", not a string");
             read.memo.push_back(memo[i].as<std::string>());
         }
@@ -116,6 +116,15 @@ val Run(const std::string& form, const std::string& button, const val& state) {
     ThrowLastError();
 }
 
+val Show(const std::string& form, const val& state) {
+    try {
+        return ValueOf(ShowForm(form, StateOf(state)));
+    } catch (const std::exception& error) {
+        lastError = error.what();
+    }
+    ThrowLastError();
+}
+
 val Buttons(const std::string& form) {
     try {
         return val::array(FormButtons(form));
@@ -150,4 +159,5 @@ EMSCRIPTEN_BINDINGS(velqorn_core) {
     emscripten::function("setDecimalSeparator", &SetSeparator);
     emscripten::function("buttons", &Buttons);
     emscripten::function("run", &Run);
+    emscripten::function("show", &Show);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// One calculator form of the browser's core: its command buttons and what pressing one does
-// to a state (CoreForms.h). Run gives false for a button the form does not have and throws
-// std::invalid_argument for a state that lacks an edit or check box the command needs.
+// One calculator form of the browser's core: its command buttons, what pressing one does
+// to a state, and what showing the form does (CoreForms.h). Run gives false for a button the
+// form does not have; Run and Show throw std::invalid_argument for a state that lacks an
+// edit or check box they need. A form whose window runs nothing when shown keeps Show's
+// default: every edit as given.
 
 #include "web/core/FormExchange.h"
 
@@ -13,4 +15,5 @@ public:
     virtual ~TWebForm() = default;
     virtual std::vector<std::string> Buttons() const = 0;
     virtual bool Run(const std::string& button, const TFormState& state, TFormResult& result) = 0;
+    virtual void Show(const TFormState& state, TFormResult& result) { result.edits = state.edits; }
 };

@@ -221,6 +221,33 @@ test("the particle copy", async (t) => {
     });
 });
 
+// ---- showing ----------------------------------------------------------------------------
+
+test("showing a form", async (t) => {
+    const core = await fresh();
+    const empty = Object.fromEntries(Object.keys(START.FrmCalc4DNums).map((name) => [name, ""]));
+    await t.test("the particle form's first showing puts 0 in all fifteen edits", () => {
+        assert.deepEqual(core.show("FrmCalc4DNums", { edits: empty }),
+                         { edits: START.FrmCalc4DNums });
+    });
+    await t.test("showing it again replaces typed texts with the values as they stand", () => {
+        press(core, "FrmCalc4DNums", "Btn1And2Add", { Edit1x: "1", Edit1y: "2", Edit1z: "3",
+              Edit1t: "4", Edit1m: "5", Edit2x: "0.5", Edit2y: "0.5", Edit2z: "0.5",
+              Edit2t: "0.5", Edit2m: "0.5" });
+        const typed = { ...START.FrmCalc4DNums, Edit1x: "7", Edit1y: "1.50", Edit1z: "x",
+                        Edit1t: "", Edit1m: "9", EditResultm: "1.50" };
+        const shown = core.show("FrmCalc4DNums", { edits: typed }).edits;
+        assert.deepEqual(["x", "y", "z", "t", "m"].map((c) => shown[`Edit1${c}`]), ["1", "2", "3", "4", "5"]);
+        assert.deepEqual(["x", "y", "z", "t", "m"].map((c) => shown[`Edit2${c}`]), ["0.5", "0.5", "0.5", "0.5", "0.5"]);
+        assert.deepEqual(["x", "y", "z", "t", "m"].map((c) => shown[`EditResult${c}`]),
+                         ["1.5", "2.5", "3.5", "4.5", "5.5"]);
+    });
+    await t.test("the other forms' showing keeps every edit as given", () => {
+        const typed = { ...START.FrmCalcV, EditYuanZhuiR: "typed" };
+        assert.deepEqual(core.show("FrmCalcV", { edits: typed }), { edits: typed });
+    });
+});
+
 // ---- what the page can get wrong --------------------------------------------------------
 
 test("the buttons of each form", async () => {
@@ -237,6 +264,10 @@ test("what the page gets wrong is a JavaScript Error that says so, and the core 
     const core = await fresh();
     const wrong = [
         { name: "an unknown form's buttons", call: () => core.buttons("FrmNone"), message: /FrmNone/ },
+        { name: "an unknown form's showing", call: () => core.show("FrmNone", { edits: {} }),
+          message: /no form "FrmNone"/ },
+        { name: "a showing without the particle's edits", call: () => core.show("FrmCalc4DNums",
+              { edits: {} }), message: /FrmCalc4DNums: the state has no edit Edit1x/ },
         { name: "an unknown form", call: () => press(core, "FrmNone", "BtnCalcV"), message: /no form "FrmNone"/ },
         { name: "an unknown button", call: () => press(core, "FrmCalcV", "BtnClose"),
           message: /FrmCalcV has no command button "BtnClose"/ },
