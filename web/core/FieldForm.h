@@ -24,29 +24,23 @@ public:
 protected:
     // Read, command(model), Show; the edits of result start as those of state.
     void Calculate(const TFormState& state, TFormResult& result,
-                   const std::function<void(Model&)>& command, bool read = true) {
-        if (read)
-            RequireEdits(state, read_);
+                   const std::function<void(Model&)>& command) {
+        RequireEdits(state, read_);
         RequireEdits(state, show_);
         result.edits = state.edits;
-        const std::optional<std::string> message = RunGuarded([&] {
-            if (read)
-                ReadFieldTexts(read_, model_,
-                               [&](std::size_t i) { return state.edits.at(read_[i].edit); });
+        Guarded(result, [&] {
+            ReadFieldTexts(read_, model_,
+                           [&](std::size_t i) { return state.edits.at(read_[i].edit); });
             command(model_);
-            ShowFieldTexts(show_, model_, [&](std::size_t i, const std::string& text) {
-                result.edits[show_[i].edit] = text;
-            });
+            ShowValues(result);
         });
-        if (message && !result.box)
-            result.box =
-                TMessageBox{ErrorBoxText(*message), std::nullopt, TMessageBox::Kind::Error};
     }
 
-    // Shows every value of the showing table, as a window's FormShow does.
-    void ShowValues(const TFormState& state, TFormResult& result) {
-        Calculate(
-            state, result, [](Model&) {}, false);
+    // Show alone, as a window's FormShow does.
+    void ShowOnly(const TFormState& state, TFormResult& result) {
+        RequireEdits(state, show_);
+        result.edits = state.edits;
+        Guarded(result, [&] { ShowValues(result); });
     }
 
     [[noreturn]] void Missing(const char* what, const char* name) const {
@@ -57,6 +51,20 @@ protected:
     Model model_{};
 
 private:
+    void ShowValues(TFormResult& result) {
+        ShowFieldTexts(show_, model_, [&](std::size_t i, const std::string& text) {
+            result.edits[show_[i].edit] = text;
+        });
+    }
+
+    // Runs step through the desktop's error route: its failure is the result's error box.
+    static void Guarded(TFormResult& result, const std::function<void()>& step) {
+        const std::optional<std::string> message = RunGuarded(step);
+        if (message && !result.box)
+            result.box =
+                TMessageBox{ErrorBoxText(*message), std::nullopt, TMessageBox::Kind::Error};
+    }
+
     void RequireEdits(const TFormState& state, TFieldTable<Model> table) const {
         for (const TField<Model>& field : table)
             if (!state.edits.contains(field.edit))

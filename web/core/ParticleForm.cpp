@@ -12,7 +12,7 @@ std::vector<std::string> TParticleForm::Buttons() const {
 }
 
 void TParticleForm::Show(const TFormState& state, TFormResult& result) {
-    ShowValues(state, result);
+    ShowOnly(state, result);
 }
 
 bool TParticleForm::Run(const std::string& button, const TFormState& state, TFormResult& result) {
