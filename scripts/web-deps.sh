@@ -93,7 +93,7 @@ PROBE
         return 1
     fi
     # What the copied cache lacked, emscripten has now built (its log names each).
-    sed -n 's/.*generating system library: *\([^ ]*\).*/Built into the cache: \1/p' \
+    sed -n 's/.*generating system library: *\([^ ]*[^. ]\)\.*\( .*\)\{0,1\}$/Built into the cache: \1/p' \
         "$probe/build.log"
     node=$(command -v node)
     for VELQORN_NODE in "$node" "$node --no-experimental-fetch"; do
