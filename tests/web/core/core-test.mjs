@@ -279,8 +279,9 @@ test("what the page gets wrong is a JavaScript Error that says so, and the core 
           message: /EditM1 is a number, not a string/ },
         { name: "a state that is none", call: () => core.run("Frm2Ball", "BtnCalc", null),
           message: /the state is an object/ },
+        // embind's own message: 3.1.6 keeps the runtime's run beside the core's, as overloads
         { name: "no state at all", call: () => core.run("Frm2Ball", "BtnCalc"),
-          message: /'run' called with an invalid number of arguments \(2\)/ },
+          message: /\brun'? called with (an invalid number of arguments \()?2\b/ },
         { name: "a separator of two characters", call: () => core.setDecimalSeparator(".,"),
           message: /one character/ },
         { name: "an empty separator", call: () => core.setDecimalSeparator(""), message: /one character/ },
