@@ -1,12 +1,14 @@
 #include "cone/UFrmCaLcV.h"
 
+#include "cone/ConeCommands.h"
+
 #include "platform/FormBuilder.h"
 #include "shell/binding/Command.h"
 
 TFrmCalcV* FrmCalcV = nullptr;
 
 TFrmCalcV::TFrmCalcV(QWidget* parent) : TForm(parent) {
-    setObjectName(QStringLiteral("FrmCalcV"));
+    setObjectName(QLatin1String(kConeForm));
     setWindowTitle(QStringLiteral("圆锥体体积表面积等的计算"));
     SetDialogBorder(437, 449);
 
@@ -61,25 +63,25 @@ TFrmCalcV::TFrmCalcV(QWidget* parent) : TForm(parent) {
 }
 
 void TFrmCalcV::BtnCalcVClick() {
-    Fields.Calculate(CalcVolume);
+    Fields.Calculate(CommandOf(kConeCommands, "BtnCalcV"));
 }
 
 void TFrmCalcV::BitBtn2Click() {
-    Fields.Calculate(CalcSurface);
+    Fields.Calculate(CommandOf(kConeCommands, "BitBtn2"));
 }
 
 void TFrmCalcV::BtnCalcSDiClick() {
-    Fields.Calculate(CalcBaseArea);
+    Fields.Calculate(CommandOf(kConeCommands, "BtnCalcSDi"));
 }
 
 void TFrmCalcV::BtnCalcS1Click() {
-    Fields.Calculate(CalcLateralArea);
+    Fields.Calculate(CommandOf(kConeCommands, "BtnCalcS1"));
 }
 
 void TFrmCalcV::BtnCalcYuanZhuiHClick() {
-    Fields.Calculate(CalcHeight);
+    Fields.Calculate(CommandOf(kConeCommands, "BtnCalcYuanZhuiH"));
 }
 
 void TFrmCalcV::CalcYuanZhuiRClick() {
-    Fields.Calculate(CalcRadius);
+    Fields.Calculate(CommandOf(kConeCommands, "CalcYuanZhuiR"));
 }

@@ -1,5 +1,7 @@
 #include "lattice/UFrmCalcCube.h"
 
+#include "lattice/LatticeReport.h"
+
 #include "platform/FormBuilder.h"
 #include "shell/binding/Command.h"
 #include "shell/binding/MemoLines.h"
@@ -7,7 +9,7 @@
 TFrmCalcCube* FrmCalcCube = nullptr;
 
 TFrmCalcCube::TFrmCalcCube(QWidget* parent) : TForm(parent) {
-    setObjectName(QStringLiteral("FrmCalcCube"));
+    setObjectName(QLatin1String(kLatticeForm));
     setWindowTitle(QStringLiteral("计算立方体晶体的数据"));
     SetSizeableBorder(565, 453); // the outer 573 x 480 less a sizeable frame and title bar
 
@@ -23,7 +25,7 @@ TFrmCalcCube::TFrmCalcCube(QWidget* parent) : TForm(parent) {
                            QStringLiteral("晶体晶格点质点质量（kg）："), QStringLiteral("1E-8"));
     Memo = NewMemo(GrpValues, "Memo", {200, 40, 353, 369}, QStringLiteral("就绪\n"));
     BtnCalc = NewBitBtn(GrpValues, "BtnCalc", {8, 328, 177, 25}, QStringLiteral("计算晶格数据>>"));
-    ChkAutoClear = NewCheckBox(GrpValues, "ChkAutoClear", {8, 392, 177, 17},
+    ChkAutoClear = NewCheckBox(GrpValues, kLatticeAutoClearCheck, {8, 392, 177, 17},
                                QStringLiteral("每次显示前清空显示区"), true);
     ImgCy = NewImage(GrpValues, "ImgCy", {8, 192, 177, 121},
                      QStringLiteral(":/images/lattice-cell.png"));
@@ -46,8 +48,5 @@ void TFrmCalcCube::BtnCalcClick() {
 
 void TFrmCalcCube::AppendReport(TCubeLattice& lattice) {
     TMemoLines lines(*Memo);
-    if (ChkAutoClear->isChecked())
-        lines.Clear();
-    lattice.ResetNodes();
-    lattice.CalcLattice(lines);
+    CommandOf(kLatticeCommands, "BtnCalc")(lattice, lines, ChkAutoClear->isChecked());
 }

@@ -1,13 +1,13 @@
 #include "mechanics/UFrm2Ball.h"
 
-#include "mechanics/Uyundongxue.h"
+#include "mechanics/TwoBallCommands.h"
 #include "platform/FormBuilder.h"
 #include "shell/binding/Command.h"
 
 TFrm2Ball* Frm2Ball = nullptr;
 
 TFrm2Ball::TFrm2Ball(QWidget* parent) : TForm(parent) {
-    setObjectName(QStringLiteral("Frm2Ball"));
+    setObjectName(QLatin1String(kTwoBallForm));
     setWindowTitle(QStringLiteral("2球的一维碰撞运动计算"));
     SetDialogBorder(373, 294);
 
@@ -35,6 +35,5 @@ TFrm2Ball::TFrm2Ball(QWidget* parent) : TForm(parent) {
 }
 
 void TFrm2Ball::BtnCalcClick() {
-    Fields.Calculate(
-        [](TTwoBallValues& b) { CalcCollision(b.m1, b.m2, b.v01, b.v02, b.v11, b.v12); });
+    Fields.Calculate(CommandOf(kTwoBallCommands, "BtnCalc"));
 }

@@ -1,13 +1,13 @@
 #include "mechanics/UFrmCalcMVEv.h"
 
-#include "mechanics/Uyundongxue.h"
+#include "mechanics/MomentumCommands.h"
 #include "platform/FormBuilder.h"
 #include "shell/binding/Command.h"
 
 TFrmCalcMVEv* FrmCalcMVEv = nullptr;
 
 TFrmCalcMVEv::TFrmCalcMVEv(QWidget* parent) : TForm(parent) {
-    setObjectName(QStringLiteral("FrmCalcMVEv"));
+    setObjectName(QLatin1String(kMomentumForm));
     setWindowTitle(QStringLiteral("质量、速度、动能和动量的计算"));
     SetDialogBorder(392, 264);
 
@@ -38,17 +38,17 @@ TFrmCalcMVEv::TFrmCalcMVEv(QWidget* parent) : TForm(parent) {
 }
 
 void TFrmCalcMVEv::BtnCalcPClick() {
-    Fields.Calculate([](TMomentumValues& x) { CalcMomentumEnergy(x.m, x.v, x.P, x.Ev); });
+    Fields.Calculate(CommandOf(kMomentumCommands, "BtnCalcP"));
 }
 
 void TFrmCalcMVEv::BtnCalcEvClick() {
-    Fields.Calculate([](TMomentumValues& x) { CalcEnergyFromMomentum(x.P, x.v, x.Ev); });
+    Fields.Calculate(CommandOf(kMomentumCommands, "BtnCalcEv"));
 }
 
 void TFrmCalcMVEv::BtnCalcMClick() {
-    Fields.Calculate([](TMomentumValues& x) { CalcMass(x.P, x.v, x.m); });
+    Fields.Calculate(CommandOf(kMomentumCommands, "BtnCalcM"));
 }
 
 void TFrmCalcMVEv::BtnCalcVClick() {
-    Fields.Calculate([](TMomentumValues& x) { CalcVelocity(x.m, x.P, x.v); });
+    Fields.Calculate(CommandOf(kMomentumCommands, "BtnCalcV"));
 }

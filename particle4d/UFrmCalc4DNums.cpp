@@ -1,20 +1,17 @@
 #include "particle4d/UFrmCalc4DNums.h"
 
+#include "particle4d/ParticleCommands.h"
 #include "platform/Application.h"
 #include "platform/FormBuilder.h"
 #include "shell/binding/Command.h"
-#include "shell/number/TextLines.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include <memory>
-#include <new>
-
 TFrmCalc4DNums* FrmCalc4DNums = nullptr;
 
 TFrmCalc4DNums::TFrmCalc4DNums(QWidget* parent) : TForm(parent) {
-    setObjectName(QStringLiteral("FrmCalc4DNums"));
+    setObjectName(QLatin1String(kParticleForm));
     setWindowTitle(QStringLiteral("4维参数质点的基本计算"));
     SetDialogBorder(429, 294);
 
@@ -62,24 +59,21 @@ void TFrmCalc4DNums::FormShow() {
 }
 
 void TFrmCalc4DNums::Btn1And2AddClick() {
-    Fields.Calculate([](TParticleValues& p) { p.NumResult = p.Num1 + p.Num2; });
+    Fields.Calculate(CommandOf(kParticleCommands, "Btn1And2Add"));
 }
 
 void TFrmCalc4DNums::Btn1And2SubClick() {
-    Fields.Calculate([](TParticleValues& p) { p.NumResult = p.Num1 - p.Num2; });
+    Fields.Calculate(CommandOf(kParticleCommands, "Btn1And2Sub"));
 }
 
 // Copies NumResult as stored; the result edits are not read.
 void TFrmCalc4DNums::BtnCopyResultClick() {
-    std::unique_ptr<TStringList> list(new (std::nothrow) TStringList);
-    if (list == nullptr) {
-        Application->MessageBox(QStringLiteral("不能创建结果字符串组指针！停止执行本功能。"),
-                                QStringLiteral("系统错误提示"), QMessageBox::Critical);
-        return;
-    }
-    Values.NumResult.ListLines(list.get());
-    QGuiApplication::clipboard()->setText(QString::fromStdString(list->Text()));
-    list.reset();
-    Application->MessageBox(QStringLiteral("结果字符串组已经成功地复制到剪切板！"),
-                            QStringLiteral("系统操作成功提示"), QMessageBox::Information);
+    ShowCopy(CopyParticleResult(Values));
+}
+
+void TFrmCalc4DNums::ShowCopy(const TParticleCopy& copy) {
+    if (copy.copied)
+        QGuiApplication::clipboard()->setText(QString::fromStdString(copy.clipboard));
+    Application->MessageBox(QString::fromUtf8(copy.message), QString::fromUtf8(copy.caption),
+                            copy.copied ? QMessageBox::Information : QMessageBox::Critical);
 }

@@ -6,6 +6,7 @@
 // NumResult, as stored, on the clipboard and confirms it in a message box. Errors of a
 // command reach the error box through the command guard and leave every edit as typed.
 
+#include "particle4d/ParticleCopy.h"
 #include "particle4d/ParticleFields.h"
 #include "platform/Controls.h"
 #include "shell/binding/FieldBinding.h"
@@ -42,6 +43,9 @@ public:
     void BtnCopyResultClick();
 
 private:
+    // Puts a successful copy on the clipboard, then shows the copy's box.
+    void ShowCopy(const TParticleCopy& copy);
+
     TParticleValues Values; // Num1, Num2, NumResult
     // The fifteen edits bound to Values by kParticleFields.
     TFieldBinding<TParticleValues> Fields{*this, Values, kParticleFields};

@@ -11,19 +11,51 @@
 # built anew beside the old one; each is made in a folder of its own and renamed into place
 # when complete, so an interrupted build is never taken for a finished one.
 
-# Points emscripten at a cache of its own in $VELQORN_CACHE, which it fills with its system
-# libraries as a build first needs them, and lets Node.js find Debian's JavaScript modules.
+# Points emscripten at a cache of its own in $VELQORN_CACHE, which starts as a copy of the
+# system libraries Debian ships and which emscripten completes as a build first needs a
+# library missing there, and lets Node.js find Debian's JavaScript modules.
 velqorn_web_environment() {
     VELQORN_EMSCRIPTEN_VERSION=$(dpkg-query -W -f='${Version}' emscripten)
-    export EM_CACHE=$VELQORN_CACHE/emscripten/$VELQORN_EMSCRIPTEN_VERSION
     # Debian's configuration (12 and 13) freezes emscripten at the cache it ships in
-    # /usr/share; the cache here is built on demand instead. (An empty value is false.)
+    # /usr/share, in which nothing missing can be built; the copy here is not frozen. (An
+    # empty value is false.)
+    VELQORN_EMSCRIPTEN_SHIPPED_CACHE=$(env -u EM_CACHE -u EM_FROZEN_CACHE em-config CACHE)
+    export EM_CACHE=$VELQORN_CACHE/emscripten/$VELQORN_EMSCRIPTEN_VERSION
     export EM_FROZEN_CACHE=
     # Debian's emscripten runs its JavaScript tools with Debian's modules (acorn), which a
     # Node.js from elsewhere does not look for.
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
     VELQORN_WASM_ROOT=$VELQORN_CACHE/wasm/$VELQORN_EMSCRIPTEN_VERSION
-    mkdir -p "$EM_CACHE" "$VELQORN_WASM_ROOT"
+    mkdir -p "$VELQORN_WASM_ROOT"
+}
+
+# Fills emscripten's cache, once, with a copy of the cache the emscripten package ships: its
+# system libraries prebuilt in every variant, which built cold take a quarter of an hour
+# here. Copied, not linked: emscripten writes into its cache, and the package's files stay
+# the package's. Made in a folder of its own and renamed into place when complete.
+velqorn_web_seed_cache() {
+    [ -d "$EM_CACHE" ] && return 0
+    velqorn_web_lock
+    [ -d "$EM_CACHE" ] && return 0
+    local seed=$EM_CACHE.seed
+    rm -rf "$seed"
+    mkdir -p "${EM_CACHE%/*}"
+    if [ -d "$VELQORN_EMSCRIPTEN_SHIPPED_CACHE/sysroot" ]; then
+        echo "Copying the system libraries the emscripten package ships" \
+            "($VELQORN_EMSCRIPTEN_SHIPPED_CACHE)"
+        cp -a "$VELQORN_EMSCRIPTEN_SHIPPED_CACHE" "$seed" || {
+            rm -rf "$seed"
+            echo "Copying $VELQORN_EMSCRIPTEN_SHIPPED_CACHE into $seed failed" >&2
+            return 1
+        }
+        # The package's lock is no lock of this copy's.
+        rm -f "$seed/cache.lock"
+    else
+        echo "The emscripten package ships no system libraries" \
+            "($VELQORN_EMSCRIPTEN_SHIPPED_CACHE): emscripten builds them all"
+        mkdir -p "$seed"
+    fi
+    mv "$seed" "$EM_CACHE"
 }
 
 # Builds into emscripten's cache the system libraries that the builds here link, by building
@@ -36,6 +68,7 @@ velqorn_web_environment() {
 # runs without it. Later versions need nothing.
 velqorn_web_system_libraries() {
     local probe node
+    velqorn_web_seed_cache || return
     probe=$(mktemp -d)
     cat >"$probe/probe.cpp" <<'PROBE'
 #include <cstdio>
@@ -59,6 +92,9 @@ PROBE
         echo "emscripten cannot build a program; the probes are in $probe" >&2
         return 1
     fi
+    # What the copied cache lacked, emscripten has now built (its log names each).
+    sed -n 's/.*generating system library: *\([^ ]*[^. ]\)\.*\( .*\)\{0,1\}$/Built into the cache: \1/p' \
+        "$probe/build.log"
     node=$(command -v node)
     for VELQORN_NODE in "$node" "$node --no-experimental-fetch"; do
         read -r -a VELQORN_NODE <<<"$VELQORN_NODE"
@@ -286,13 +322,7 @@ velqorn_web_gmp_mpfr_folder() {
 velqorn_web_build_gmp_mpfr() {
     local work=$1 gmp=$2 mpfr=$3 staging
     staging=$work/staging$VELQORN_WASM_GMP_MPFR
-    mkdir -p "$work/source"
-    echo "Fetching and unpacking Debian's sources: $gmp $mpfr"
-    (cd "$work/source" && velqorn_web_apt apt-get source --only-source -qq "$gmp" "$mpfr") \
-        >"$work/source.log" 2>&1 || {
-        cat "$work/source.log" >&2
-        return 1
-    }
+    velqorn_web_fetch_sources "$work" "$gmp" "$mpfr" || return
     local gmp_source mpfr_source
     gmp_source=$(velqorn_web_unpacked "$work/source" "${gmp%%=*}") &&
         mpfr_source=$(velqorn_web_unpacked "$work/source" "${mpfr%%=*}") || return
@@ -303,6 +333,46 @@ velqorn_web_build_gmp_mpfr() {
         velqorn_web_build_gmp "$work" "$gmp_source" "$staging" &&
         EMCC_SKIP_SANITY_CHECK=1 velqorn_timed "MPFR for WebAssembly" \
             velqorn_web_build_mpfr "$work" "$mpfr_source" "$staging"
+}
+
+# How often, and after how many seconds each, a fetch of the sources is tried again.
+VELQORN_WEB_FETCH_WAITS=(30 120)
+
+# Fetches and unpacks (Debian's patches applied) the source packages "$@" after the first
+# argument ("name=version" each) into $1/source, with apt-get source, which checks every
+# file against the archive's signed lists. A mirror may answer 404 for a while for a file the
+# lists name (one seen: mpfr4_4.2.2-1.debian.tar.xz on Debian 13, while it was being
+# updated): each failed fetch is tried again later with the lists fetched anew. Nothing is
+# ever taken from elsewhere, which would not be checked; when every try fails, says which
+# files could not be fetched.
+velqorn_web_fetch_sources() {
+    local work=$1 attempt=0 wait
+    shift
+    while :; do
+        echo "Fetching and unpacking Debian's sources: $*"
+        rm -rf "$work/source" && mkdir -p "$work/source"
+        (cd "$work/source" && velqorn_web_apt apt-get source --only-source -qq "$@") \
+            >"$work/source.log" 2>&1 && return 0
+        if [ $attempt -ge ${#VELQORN_WEB_FETCH_WAITS[@]} ]; then
+            cat "$work/source.log" >&2
+            echo "Fetching Debian's sources of $* failed $((attempt + 1)) times." >&2
+            velqorn_web_failed_fetches "$work/source.log" >&2
+            echo "The archive's mirror may be updating: run this again later, or name another" \
+                "mirror in the system's apt sources (the sources here are made from them)." >&2
+            return 1
+        fi
+        wait=${VELQORN_WEB_FETCH_WAITS[$attempt]}
+        attempt=$((attempt + 1))
+        velqorn_web_failed_fetches "$work/source.log"
+        echo "Fetching failed; trying again in $wait s with the package lists fetched anew"
+        sleep "$wait"
+        velqorn_web_source_lists update || return
+    done
+}
+
+# Prints the files that apt's log $1 says could not be fetched, with the server's answer.
+velqorn_web_failed_fetches() {
+    sed -n 's/^\(E: \)\{0,1\}Failed to fetch \(.*\)$/  could not fetch: \2/p' "$1"
 }
 
 # The folder into which apt-get source unpacked the source package $2 in the folder $1.

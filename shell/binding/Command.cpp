@@ -1,21 +1,15 @@
 #include "shell/binding/Command.h"
 
 #include "platform/Application.h"
-#include "shell/number/Arithmetic.h"
+#include "shell/number/CommandGuard.h"
 #include "shell/number/Exceptions.h"
+
+#include <optional>
 
 void RunCommand(const std::function<void()>& handler) noexcept {
     try {
-        try {
-            handler();
-        } catch (const EMathError& fault) {
-            SetArithmeticEnvironment();
-            ShowErrorBox(fault.what());
-        } catch (const std::exception& error) {
-            ShowErrorBox(error.what());
-        } catch (...) {
-            ShowErrorBox(std::string());
-        }
+        if (const std::optional<std::string> message = RunGuarded(handler))
+            ShowErrorBox(*message);
     } catch (...) {
         // Showing the box itself failed (out of memory): nothing more can be said.
     }

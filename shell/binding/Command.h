@@ -1,6 +1,7 @@
 #pragma once
 // The one route of errors. A command handler runs inside RunCommand, which catches
-// whatever it throws (no exception may cross Qt's event loop) and shows it in the
+// whatever it throws (no exception may cross Qt's event loop) through RunGuarded
+// (shell/number/CommandGuard.h, which the browser's core shares) and shows it in the
 // application's error box; after a floating-point fault the arithmetic environment is
 // set again first. The window stays open and keeps every typed text.
 

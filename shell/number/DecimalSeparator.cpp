@@ -23,9 +23,13 @@ char LocaleDecimalSeparator() {
     const locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
     if (user == static_cast<locale_t>(0))
         return '.';
-    const char* symbol = nl_langinfo_l(RADIXCHAR, user);
-    const char first = symbol != nullptr ? symbol[0] : '\0';
+    const char separator = SeparatorOfSymbol(nl_langinfo_l(RADIXCHAR, user));
     freelocale(user);
+    return separator;
+}
+
+char SeparatorOfSymbol(const char* symbol) {
+    const char first = symbol != nullptr ? symbol[0] : '\0';
     const auto code = static_cast<unsigned char>(first);
     return code > ' ' && code < 0x80 ? first : '.';
 }

@@ -15,3 +15,5 @@ void SetDecimalSeparator(char separator);
 // a printable ASCII character: the conversions look at single bytes, so a multi-byte
 // symbol cannot be theirs. Reads the environment each time; changes nothing.
 char LocaleDecimalSeparator();
+// The separator for a locale's decimal symbol (UTF-8, null for none) by the same rule.
+char SeparatorOfSymbol(const char* symbol);

@@ -2,6 +2,7 @@
 
     shell/ (the application) -> calculator folders -> shell/binding/ -> platform/ -> Qt
     every model and shell/binding/ -> shell/number/ (no Qt, nothing else of the tree)
+    web/ (the browser's core) -> the models and shell/number/ (no Qt, no window)
 
 A calculator folder's windows are its UFrm* files; the rest of it is its model. Run with
 the repository's root as the one argument; prints each include that points the wrong way.
@@ -38,6 +39,8 @@ def allowed(source, target):
         return False
     if source.startswith("model:"):
         return target == "shell/number"
+    if source == "web":
+        return target == "shell/number" or target.startswith("model:")
     if source == "shell/binding":
         return target in ("shell/number", "platform")
     if source.startswith("window:"):
@@ -50,7 +53,7 @@ def allowed(source, target):
 
 
 def wrong_includes(root):
-    for folder in ("shell", "platform") + CALCULATORS:
+    for folder in ("shell", "platform", "web") + CALCULATORS:
         for path in sorted((root / folder).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue

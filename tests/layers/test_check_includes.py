@@ -13,6 +13,8 @@ CLEAN = {
     "cone/ConeValues.h": '#include "shell/number/Extended.h"\n',
     "cone/UFrmCaLcV.h": '#include "cone/ConeValues.h"\n#include "shell/binding/Command.h"\n',
     "shell/UFrmMain.cpp": '#include "cone/UFrmCaLcV.h"\n#include "platform/Form.h"\n',
+    "web/core/CoreForms.cpp": '#include "cone/ConeValues.h"\n#include "web/core/CoreForms.h"\n',
+    "web/core/CoreForms.h": '#include "shell/number/Extended.h"\n',
 }
 
 WRONG = [
@@ -24,6 +26,9 @@ WRONG = [
     ("cone/UFrmCaLcV.h", '#include "shell/UFrmMain.h"\n'),
     ("cone/UFrmCaLcV.h", '#include "lattice/CubeLattice.h"\n'),
     ("shell/binding/Command.h", '#include "cone/UFrmCaLcV.h"\n'),
+    ("web/core/CoreForms.cpp", '#include <QString>\n'),
+    ("web/core/CoreForms.cpp", '#include "cone/UFrmCaLcV.h"\n'),
+    ("web/core/CoreForms.cpp", '#include "shell/binding/Command.h"\n'),
 ]
 
 
