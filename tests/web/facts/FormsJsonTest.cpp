@@ -346,7 +346,9 @@ Outcome PressAccessKeys(const QString& menuCaption, const QString& itemCaption,
         return outcome;
     }
     const QKeyCombination menuKey = QKeySequence::mnemonic(menuCaption)[0];
-    QTest::keyClick(FrmMain, menuKey.key(), menuKey.keyboardModifiers());
+    // Through the window, as the window system delivers keys: the menu bar's access keys
+    // are shortcuts, which only keys coming that way reach.
+    QTest::keyClick(FrmMain->windowHandle(), menuKey.key(), menuKey.keyboardModifiers());
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (menu == nullptr || menu->title() != menuCaption) {
         ADD_FAILURE() << "its access key did not open the menu " << menuCaption.toStdString();
@@ -388,8 +390,9 @@ TEST_F(FormsJsonTest, EveryMenuItemsAccessKeysOpenWhatTheFileSays) {
                 ASSERT_NE(expected, nullptr) << "no window " << opens.toStdString();
                 EXPECT_EQ(outcome.dialog, expected);
             }
-            if (opens != QStringLiteral("exit"))
+            if (opens != QStringLiteral("exit")) {
                 EXPECT_FALSE(outcome.exited);
+            }
         }
     }
 }
