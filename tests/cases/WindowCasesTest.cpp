@@ -174,6 +174,7 @@ protected:
 };
 
 TEST_P(WindowCaseTest, EndsAsTheCaseSays) {
+    SCOPED_TRACE(GetParam().name);
     const QJsonObject& json = GetParam().json;
     ASSERT_FALSE(json.contains(QStringLiteral("unreadable")))
         << json[QStringLiteral("unreadable")].toString().toStdString();
