@@ -2,7 +2,8 @@
 
     shell/ (the application) -> calculator folders -> shell/binding/ -> platform/ -> Qt
     every model and shell/binding/ -> shell/number/ (no Qt, nothing else of the tree)
-    web/ (the browser's core) -> the models and shell/number/ (no Qt, no window)
+    web/core/ (the browser's core) -> the models and shell/number/ (no Qt, no window)
+    web/facts/ (reads the desktop's forms for the page) -> what the application may include
 
 A calculator folder's windows are its UFrm* files; the rest of it is its model. Run with
 the repository's root as the one argument; prints each include that points the wrong way.
@@ -20,8 +21,8 @@ QT_HEADER = re.compile(r"^Q[A-Za-z]*(/|$)")
 def layer(path):
     """The layer a file of the tree belongs to, from its path under the root."""
     parts = path.parts
-    if parts[0] == "shell" and len(parts) > 2:
-        return "shell/" + parts[1]
+    if parts[0] in ("shell", "web") and len(parts) > 2:
+        return parts[0] + "/" + parts[1]
     if parts[0] in CALCULATORS:
         return ("window:" if path.name.startswith("UFrm") else "model:") + parts[0]
     return parts[0]
@@ -32,22 +33,23 @@ def allowed(source, target):
     if target == source:
         return True
     if target == "qt":
-        return source in ("platform", "shell/binding", "shell") or source.startswith("window:")
+        return source in ("platform", "shell/binding", "shell", "web/facts") or source.startswith(
+            "window:")
     if source == "shell/number":
         return False
     if source == "platform":
         return False
     if source.startswith("model:"):
         return target == "shell/number"
-    if source == "web":
+    if source == "web/core":
         return target == "shell/number" or target.startswith("model:")
     if source == "shell/binding":
         return target in ("shell/number", "platform")
     if source.startswith("window:"):
         folder = source.split(":")[1]
         return target in ("shell/number", "shell/binding", "platform", "model:" + folder)
-    if source == "shell":
-        return target in ("shell/number", "shell/binding", "platform") or target.startswith(
+    if source in ("shell", "web/facts"):
+        return target in ("shell", "shell/number", "shell/binding", "platform") or target.startswith(
             ("window:", "model:"))
     return True
 

@@ -15,6 +15,7 @@ CLEAN = {
     "shell/UFrmMain.cpp": '#include "cone/UFrmCaLcV.h"\n#include "platform/Form.h"\n',
     "web/core/CoreForms.cpp": '#include "cone/ConeValues.h"\n#include "web/core/CoreForms.h"\n',
     "web/core/CoreForms.h": '#include "shell/number/Extended.h"\n',
+    "web/facts/ExportForms.cpp": '#include "shell/UFrmMain.h"\n#include <QJsonDocument>\n',
 }
 
 WRONG = [
@@ -29,6 +30,8 @@ WRONG = [
     ("web/core/CoreForms.cpp", '#include <QString>\n'),
     ("web/core/CoreForms.cpp", '#include "cone/UFrmCaLcV.h"\n'),
     ("web/core/CoreForms.cpp", '#include "shell/binding/Command.h"\n'),
+    ("web/core/CoreForms.cpp", '#include "web/facts/FormsDocument.h"\n'),
+    ("shell/UFrmMain.cpp", '#include "web/facts/FormsDocument.h"\n'),
 ]
 
 
