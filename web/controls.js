@@ -19,9 +19,16 @@ export function buildControls(form, container, idPrefix) {
     return byName;
 }
 
-// Reading order follows the picture, row by row, as a person reads the desktop's form.
+// Reading order follows the picture, row by row, as a person reads the desktop's form; an
+// edit begins at its caption, on the line above it.
+const kEditCaptionHeight = 16;
+
+function top(control) {
+    return (control.y ?? 0) - (control.kind === "edit" ? kEditCaptionHeight : 0);
+}
+
 function inReadingOrder(list) {
-    return [...list].sort((a, b) => (a.y ?? 0) - (b.y ?? 0) || (a.x ?? 0) - (b.x ?? 0));
+    return [...list].sort((a, b) => top(a) - top(b) || (a.x ?? 0) - (b.x ?? 0));
 }
 
 function buildChildren(parentName, container, children, byName, ids) {
