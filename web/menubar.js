@@ -88,6 +88,7 @@ export class Menubar {
         this.closeAll(entry);
         entry.popup.hidden = false;
         entry.button.setAttribute("aria-expanded", "true");
+        keepOnScreen(entry.popup);
         this.setBarFocus(entry);
         const items = entry.items;
         if (items.length === 0) return;
@@ -190,4 +191,13 @@ export class Menubar {
         this.closeAll();
         this.activate(item);
     }
+}
+
+// A menu opens below its caption, moved left as far as it needs to stay on a narrow screen.
+function keepOnScreen(popup) {
+    popup.style.left = "0px";
+    const box = popup.getBoundingClientRect();
+    const room = document.documentElement.clientWidth;
+    const shift = Math.min(Math.max(box.right - room, 0), box.left);
+    popup.style.left = `${-shift}px`;
 }
