@@ -1,4 +1,4 @@
-// A caption marks its access key with '&' as the desktop does ("文件&Files"); "&&" is a
+// A caption marks its access key with "&" before a letter, as the desktop does; "&&" is a
 // literal ampersand. Gives the caption as shown, the key (upper case, "" if none) and where
 // it stands in the shown text.
 export function parseAccessKey(caption) {
