@@ -130,7 +130,7 @@ const builders = {
     },
     image(control, container, ids) {
         const figure = document.createElement("div");
-        figure.className = "image";
+        figure.className = control.stretch ? "image stretch" : "image";
         figure.dataset.name = control.name;
         const img = document.createElement("img");
         img.src = control.src ?? "";
