@@ -37,11 +37,13 @@ export function renderCaption(el, caption) {
     return { text, key };
 }
 
-// The key an event names with Alt, matched against access keys: digits and letters alike,
-// whatever the keyboard layout (event.code), since Alt may change event.key.
+// The key an event names, matched against access keys: the character the keyboard's layout
+// gives, or where Alt turns it into another (as on a Mac), the key's place on the keyboard.
 export function keyOfEvent(event) {
+    const key = event.key || "";
+    if (/^[A-Za-z0-9]$/.test(key)) return key.toUpperCase();
     const code = event.code || "";
     if (/^Key[A-Z]$/.test(code)) return code.slice(3);
     if (/^Digit[0-9]$/.test(code)) return code.slice(5);
-    return (event.key || "").toUpperCase();
+    return key.toUpperCase();
 }

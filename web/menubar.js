@@ -40,6 +40,12 @@ export class Menubar {
         this.element.append(li);
         button.addEventListener("click", () => (entry.popup.hidden ? this.open(entry, 0) : this.closeAll()));
         button.addEventListener("keydown", (event) => this.onBarKey(entry, index, event));
+        // With a menu open, pointing at another caption opens that one, as on the desktop.
+        button.addEventListener("pointerenter", (event) => {
+            if (event.pointerType === "mouse" && entry.popup.hidden && this.menus.some((m) => !m.popup.hidden)) {
+                this.open(entry, 0);
+            }
+        });
         popup.addEventListener("keydown", (event) => this.onMenuKey(entry, index, event));
         return entry;
     }
