@@ -20,15 +20,20 @@ export function buildControls(form, container, idPrefix) {
 }
 
 // Reading order follows the picture, row by row, as a person reads the desktop's form; an
-// edit begins at its caption, on the line above it.
+// edit begins at its caption, on the line above it. A tall control beside a column of
+// small ones (the lattice's report, a picture, a group) is read where it ends, after the
+// column that fills it, as a phone shows it below them.
 const kEditCaptionHeight = 16;
+const kTall = 100;
 
-function top(control) {
-    return (control.y ?? 0) - (control.kind === "edit" ? kEditCaptionHeight : 0);
+function readingKey(control) {
+    const y = control.y ?? 0;
+    if ((control.height ?? 0) > kTall) return y + control.height;
+    return y - (control.kind === "edit" ? kEditCaptionHeight : 0);
 }
 
 function inReadingOrder(list) {
-    return [...list].sort((a, b) => top(a) - top(b) || (a.x ?? 0) - (b.x ?? 0));
+    return [...list].sort((a, b) => readingKey(a) - readingKey(b) || (a.x ?? 0) - (b.x ?? 0));
 }
 
 function buildChildren(parentName, container, children, byName, ids) {
