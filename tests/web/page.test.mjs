@@ -259,8 +259,9 @@ for (const name of kBrowsers) {
                 assert.equal(await page.evaluate(async () => (await import("./locale.js")).localeDecimalSeparator()), separator);
                 const form = kCalculators[0];
                 await openFormFromMenu(page, form.name);
-                const edit = edits(form)[0];
-                await typeInto(page, form.name, edit.name, `2${separator}5`);
+                for (const edit of edits(form).filter((c) => !c.readOnly)) {
+                    await typeInto(page, form.name, edit.name, `2${separator}5`);
+                }
                 await press(page, form.name, commandButtons(form)[0].name);
                 const box = await messageBox(page);
                 assert.ok(box === null || box.kind !== "error", `2${separator}5 reads in ${languages}: ${box?.text}`);
