@@ -17,22 +17,26 @@ const skip = !existsSync(kCases) ? `no ${kCases}`
 
 after(stopSite);
 
+// Every box a step showed is closed before the next step, as the desktop's replay answers
+// each box; the case expects the one box the whole run showed, or none.
 async function replay(page, windowCase) {
     await openFormFromMenu(page, windowCase.form);
-    const steps = windowCase.presses ?? [windowCase];
-    let box = null;
-    for (const step of steps) {
-        if (box) await closeMessageBox(page);
+    const boxes = [];
+    for (const step of windowCase.presses ?? [windowCase]) {
         for (const [name, checked] of Object.entries(step.check ?? {})) await setCheck(page, windowCase.form, name, checked);
         for (const [name, text] of Object.entries(step.type ?? {})) await typeInto(page, windowCase.form, name, text);
         await press(page, windowCase.form, step.press);
-        box = await messageBox(page);
+        const box = await messageBox(page);
+        if (box) {
+            boxes.push(box);
+            await closeMessageBox(page);
+        }
     }
     return {
         edits: await editTexts(page, windowCase.form),
         memo: await memoLines(page, windowCase.form),
         clipboard: await page.evaluate(() => window.__lastClipboard ?? null),
-        box,
+        boxes,
     };
 }
 
@@ -53,13 +57,16 @@ for (const name of kBrowsers) {
                     assert.deepEqual(shown.edits, expect.edits, "the edits");
                     if (expect.memo) assert.deepEqual(shown.memo, expect.memo, "the memo");
                     if (expect.memoLineCount !== undefined) assert.equal(shown.memo?.length, expect.memoLineCount, "the memo's lines");
+                    for (const [index, line] of Object.entries(expect.memoLines ?? {})) {
+                        assert.equal(shown.memo?.[Number(index)], line, `the memo's line ${index}`);
+                    }
                     if (expect.clipboard !== undefined) assert.equal(shown.clipboard, expect.clipboard, "the clipboard");
                     if (expect.box) {
-                        assert.ok(shown.box, "a box");
-                        assert.equal(shown.box.text, expect.box.text, "the box's text");
-                        if (expect.box.caption !== undefined) assert.equal(shown.box.caption, expect.box.caption, "the box's caption");
+                        assert.equal(shown.boxes.length, 1, "one box");
+                        assert.equal(shown.boxes[0].text, expect.box.text, "the box's text");
+                        if (expect.box.caption !== undefined) assert.equal(shown.boxes[0].caption, expect.box.caption, "the box's caption");
                     } else {
-                        assert.equal(shown.box, null, "no box");
+                        assert.deepEqual(shown.boxes, [], "no box");
                     }
                     assert.deepEqual(faults, []);
                 } finally {
