@@ -34,10 +34,22 @@ export class FormDialog {
     }
 
     open() {
+        this.showing();
         this.layout();
         this.dialog.showModal();
         const first = this.tabChain()[0];
         if (first) first.focus();
+    }
+
+    // Some windows write their values into their edits each time they are shown (the
+    // particles' stored values); the core says what a showing shows.
+    showing() {
+        if (typeof this.core.show !== "function" || this.form.name === "AboutBox") return;
+        try {
+            this.display(this.core.show(this.form.name, this.state()));
+        } catch (error) {
+            console.error(error);
+        }
     }
 
     isOpen() {
@@ -138,7 +150,7 @@ export class FormDialog {
             }
             const box = out.box;
             // An error leaves every typed text as it was, whatever came back.
-            if (!box || box.kind !== "error") this.show(out);
+            if (!box || box.kind !== "error") this.display(out);
             if (out.clipboard !== undefined && out.clipboard !== null) {
                 if (!(await writeClipboard(out.clipboard))) {
                     await showMessageBox({ caption: this.title, text: kClipboardFailed, kind: "error" });
@@ -153,7 +165,7 @@ export class FormDialog {
         }
     }
 
-    show(out) {
+    display(out) {
         for (const [name, text] of Object.entries(out.edits ?? {})) {
             const entry = this.controls.get(name);
             if (entry && entry.control.kind === "edit") entry.element.value = text;

@@ -233,6 +233,17 @@ export function askCore(page, formName, buttonName, state) {
     }, formName, buttonName, state, ".");
 }
 
+// What the core says the form shows when it is shown again, or the edits as they are for
+// a core without showings.
+export function askCoreShowing(page, formName, state) {
+    return page.evaluate(async (formName, state) => {
+        const { default: VelqornCore } = await import("./velqorn-core.mjs");
+        window.__coreForTests ??= await VelqornCore();
+        if (typeof window.__coreForTests.show !== "function") return state.edits;
+        return JSON.parse(JSON.stringify(window.__coreForTests.show(formName, state))).edits;
+    }, formName, state);
+}
+
 export async function formState(page, formName) {
     return page.$eval(`dialog[data-name="${formName}"]`, (d) => {
         const edits = {};

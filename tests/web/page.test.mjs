@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import {
-    accessKey, askCore, captionText, closeMessageBox, commandButtons, editTexts, edits,
+    accessKey, askCore, askCoreShowing, captionText, closeMessageBox, commandButtons, editTexts, edits,
     formNamed, formState, kBrowsers, kCalculators, kFixture, kForms, launchNamed, memoLines,
     menuPathTo, messageBox, openDialogs, openFormFromMenu, openPage, press, settle, stopSite,
     typeInto,
@@ -68,7 +68,7 @@ for (const name of kBrowsers) {
             await page.close();
         });
 
-        test("each command shows what the core answers, and the form keeps it when reopened", async () => {
+        test("each command shows what the core answers, and the form shows again what the core says", async () => {
             const { page, faults } = await openPage(browser);
             for (const form of kCalculators) {
                 await openFormFromMenu(page, form.name);
@@ -91,10 +91,10 @@ for (const name of kBrowsers) {
                         assert.deepEqual(await memoLines(page, form.name), expected.memo);
                     }
                 }
-                const kept = await editTexts(page, form.name);
+                const shown = await askCoreShowing(page, form.name, await formState(page, form.name));
                 await page.keyboard.press("Escape");
                 await openFormFromMenu(page, form.name);
-                assert.deepEqual(await editTexts(page, form.name), kept, `${form.name} keeps its texts`);
+                assert.deepEqual(await editTexts(page, form.name), shown, `${form.name} shown again`);
                 await page.keyboard.press("Escape");
             }
             assert.deepEqual(faults, []);
