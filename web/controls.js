@@ -206,6 +206,9 @@ const builders = {
         tab.tabIndex = first ? 0 : -1;
         page.hidden = !first;
         tab.addEventListener("click", () => selectTab(bar, tab));
+        // The tab bar is as high as the page below it starts.
+        if (first && control.y > 0) bar.style.setProperty("--bar-height", String(control.y));
+        place(page, control);
         bar.append(tab);
         container.append(page);
         return { element: page, box: page, content: page, tab };

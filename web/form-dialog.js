@@ -149,8 +149,9 @@ export class FormDialog {
                 return;
             }
             const box = out.box;
-            // An error leaves every typed text as it was, whatever came back.
-            if (!box || box.kind !== "error") this.display(out);
+            // An error leaves every typed text as it was, whatever came back; a report keeps
+            // the lines it wrote before the error, as the desktop's memo does.
+            this.display(box?.kind === "error" ? { memo: out.memo } : out);
             if (out.clipboard !== undefined && out.clipboard !== null) {
                 if (!(await writeClipboard(out.clipboard))) {
                     await showMessageBox({ caption: this.title, text: kClipboardFailed, kind: "error" });

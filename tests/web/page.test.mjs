@@ -57,8 +57,12 @@ for (const name of kBrowsers) {
                 for (const control of form.controls) {
                     assert.ok(shown.names.includes(control.name), `${form.name}.${control.name} is shown`);
                 }
+                // The texts as forms.json has them, or as the core says a showing shows them.
+                const start = Object.fromEntries(edits(form).map((c) => [c.name, c.text]));
+                const texts = form.name === "AboutBox" ? start
+                    : await askCoreShowing(page, form.name, { edits: start, checks: {}, memo: [] });
                 const byName = (list) => Object.fromEntries(list.map(([n, ...rest]) => [n, rest]));
-                assert.deepEqual(byName(shown.edits), byName(edits(form).map((c) => [c.name, c.label, c.text])));
+                assert.deepEqual(byName(shown.edits), byName(edits(form).map((c) => [c.name, c.label, texts[c.name]])));
                 assert.deepEqual(await openDialogs(page), [form.name]);
                 const close = form.controls.find((c) => c.kind === "button" && c.closes);
                 await page.click(`dialog[data-name="${form.name}"] [data-name="${close.name}"]`);
@@ -87,7 +91,7 @@ for (const name of kBrowsers) {
                     }
                     const wanted = expected.box?.kind === "error" ? before.edits : { ...before.edits, ...expected.edits };
                     assert.deepEqual(await editTexts(page, form.name), wanted, `${form.name}.${button.name}`);
-                    if (expected.memo && expected.box?.kind !== "error") {
+                    if (expected.memo) {
                         assert.deepEqual(await memoLines(page, form.name), expected.memo);
                     }
                 }
