@@ -13,7 +13,9 @@ export class FormDialog {
         this.core = core;
         this.title = title;
         this.busy = false;
-        this.commands = new Set(form.name === "AboutBox" ? [] : safeButtons(core, form.name));
+        // A form whose every button closes it (the About box) is none of the core's.
+        this.computes = form.controls.some((c) => c.kind === "button" && !c.closes);
+        this.commands = new Set(this.computes ? safeButtons(core, form.name) : []);
         this.dialog = document.createElement("dialog");
         this.dialog.className = "form";
         this.dialog.dataset.name = form.name;
@@ -44,7 +46,7 @@ export class FormDialog {
     // Some windows write their values into their edits each time they are shown (the
     // particles' stored values); the core says what a showing shows.
     showing() {
-        if (typeof this.core.show !== "function" || this.form.name === "AboutBox") return;
+        if (!this.computes || typeof this.core.show !== "function") return;
         try {
             this.display(this.core.show(this.form.name, this.state()));
         } catch (error) {
