@@ -80,7 +80,8 @@ VELQORN_WEB_PACKAGES=(emscripten nodejs googletest cmake ninja-build dpkg-dev gc
 
 # What the browser tests of the page need (scripts/web-page-test): Debian's Chromium and
 # Firefox ESR, driven headless by puppeteer-core (Firefox over WebDriver BiDi), the Node.js
-# and npm that run them, and the CJK font the pages show their Chinese captions in.
+# that runs them, and the CJK font the page shows its Chinese captions in. (npm, a package
+# of its own on Debian but part of some Node.js builds, is installed where it is missing.)
 VELQORN_WEB_PAGE_PACKAGES=(chromium firefox-esr nodejs fonts-noto-cjk)
 
 # Lets dpkg install the packages of the Debian architecture $1 beside the host's. The next
