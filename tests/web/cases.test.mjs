@@ -1,0 +1,78 @@
+// The window cases the desktop replays on its real windows (tests/cases/window-cases.json),
+// replayed on the page in each browser: typed texts, check boxes and presses, then every
+// edit, the memo, the clipboard and the box as the desktop shows them.
+import assert from "node:assert/strict";
+import { existsSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import {
+    closeMessageBox, editTexts, kBrowsers, kFixture, kSource, launchNamed, memoLines, messageBox,
+    openFormFromMenu, openPage, press, setCheck, stopSite, typeInto,
+} from "./harness.mjs";
+
+const kCases = process.env.VELQORN_WEB_CASES ?? join(kSource, "tests/cases/window-cases.json");
+const cases = existsSync(kCases) ? JSON.parse(readFileSync(kCases, "utf8")) : [];
+const skip = !existsSync(kCases) ? `no ${kCases}`
+    : kFixture ? "the site is built from the test doubles, which compute nothing" : false;
+
+after(stopSite);
+
+// Every box a step showed is closed before the next step, as the desktop's replay answers
+// each box; the case expects the one box the whole run showed, or none.
+async function replay(page, windowCase) {
+    await openFormFromMenu(page, windowCase.form);
+    const boxes = [];
+    for (const step of windowCase.presses ?? [windowCase]) {
+        for (const [name, checked] of Object.entries(step.check ?? {})) await setCheck(page, windowCase.form, name, checked);
+        for (const [name, text] of Object.entries(step.type ?? {})) await typeInto(page, windowCase.form, name, text);
+        await press(page, windowCase.form, step.press);
+        const box = await messageBox(page);
+        if (box) {
+            boxes.push(box);
+            await closeMessageBox(page);
+        }
+    }
+    return {
+        edits: await editTexts(page, windowCase.form),
+        memo: await memoLines(page, windowCase.form),
+        clipboard: await page.evaluate(() => window.__lastClipboard ?? null),
+        boxes,
+    };
+}
+
+for (const name of kBrowsers) {
+    describe(`window cases in ${name}`, { skip }, () => {
+        let browser;
+        before(async () => {
+            browser = await launchNamed(name);
+        });
+        after(async () => browser?.close());
+
+        for (const windowCase of cases) {
+            test(windowCase.name, async () => {
+                const { page, faults } = await openPage(browser);
+                try {
+                    const shown = await replay(page, windowCase);
+                    const expect = windowCase.expect;
+                    assert.deepEqual(shown.edits, expect.edits, "the edits");
+                    if (expect.memo) assert.deepEqual(shown.memo, expect.memo, "the memo");
+                    if (expect.memoLineCount !== undefined) assert.equal(shown.memo?.length, expect.memoLineCount, "the memo's lines");
+                    for (const [index, line] of Object.entries(expect.memoLines ?? {})) {
+                        assert.equal(shown.memo?.[Number(index)], line, `the memo's line ${index}`);
+                    }
+                    if (expect.clipboard !== undefined) assert.equal(shown.clipboard, expect.clipboard, "the clipboard");
+                    if (expect.box) {
+                        assert.equal(shown.boxes.length, 1, "one box");
+                        assert.equal(shown.boxes[0].text, expect.box.text, "the box's text");
+                        if (expect.box.caption !== undefined) assert.equal(shown.boxes[0].caption, expect.box.caption, "the box's caption");
+                    } else {
+                        assert.deepEqual(shown.boxes, [], "no box");
+                    }
+                    assert.deepEqual(faults, []);
+                } finally {
+                    await page.close();
+                }
+            });
+        }
+    });
+}

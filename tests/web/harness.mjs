@@ -1,0 +1,256 @@
+// What the browser tests share: the served site, Debian's browsers driven by puppeteer-core
+// (Chromium over the DevTools protocol, Firefox ESR over WebDriver BiDi), and the page's
+// ways in: menus, forms, edits, message boxes.
+import { readFileSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+import { serveSite } from "../../tools/web-serve.mjs";
+
+export const kSource = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+export const kSite = resolve(process.env.VELQORN_WEB_SITE ?? join(kSource, "build-web/site"));
+// A site built from the test doubles computes nothing: the tests that need the real core's
+// answers skip there.
+export const kFixture = /site-fixture\/?$/.test(kSite);
+export const kForms = JSON.parse(readFileSync(join(kSite, "forms.json"), "utf8"));
+
+const kExecutables = {
+    chromium: process.env.VELQORN_CHROMIUM ?? "/usr/bin/chromium",
+    firefox: process.env.VELQORN_FIREFOX ?? "/usr/bin/firefox-esr",
+};
+
+// The browsers to test in, from VELQORN_WEB_BROWSERS (default both).
+export const kBrowsers = (process.env.VELQORN_WEB_BROWSERS ?? "chromium,firefox")
+    .split(",")
+    .map((s) => s.trim())
+    .filter(Boolean);
+
+let served = null;
+export async function siteUrl() {
+    served ??= serveSite(kSite);
+    return (await served).url;
+}
+
+export async function stopSite() {
+    if (served) (await served).server.close();
+    served = null;
+}
+
+// name: "chromium" | "firefox"; dark: the colour scheme the browser prefers.
+export async function launch(name, { dark = false, lang = "en-US" } = {}) {
+    if (name === "chromium") {
+        return puppeteer.launch({
+            browser: "chrome",
+            executablePath: kExecutables.chromium,
+            headless: true,
+            args: ["--no-sandbox", "--disable-gpu", "--no-first-run", `--lang=${lang}`,
+                "--disable-features=Translate,MediaRouter", "--force-color-profile=srgb"],
+            env: { ...process.env, LANGUAGE: lang.replace("-", "_") },
+        });
+    }
+    return puppeteer.launch({
+        browser: "firefox",
+        executablePath: kExecutables.firefox,
+        headless: true,
+        extraPrefsFirefox: {
+            "intl.accept_languages": lang,
+            "intl.locale.requested": lang,
+            // 0 dark, 1 light: the scheme the page sees, as a user's system setting would.
+            "layout.css.prefers-color-scheme.content-override": dark ? 0 : 1,
+            "dom.events.asyncClipboard.clipboardItem": true,
+        },
+    });
+}
+
+// A fresh tab on the site, ready to use, recording what must never happen: uncaught
+// exceptions, console errors (a wasm trap reaches one or the other), CSP violations. The
+// clipboard's last text is recorded beside the real write.
+export async function openPage(browser, { width = 1280, height = 800, dark = false, languages } = {}) {
+    const page = await browser.newPage();
+    const faults = [];
+    page.on("pageerror", (error) => faults.push(`uncaught: ${error.message ?? error}`));
+    page.on("console", (message) => {
+        if (message.type() === "error") faults.push(`console error: ${message.text()}`);
+    });
+    await page.evaluateOnNewDocument((languages) => {
+        document.addEventListener("securitypolicyviolation", (event) =>
+            console.error(`CSP violation: ${event.violatedDirective} ${event.blockedURI}`));
+        if (languages) {
+            Object.defineProperty(navigator, "languages", { get: () => languages });
+            Object.defineProperty(navigator, "language", { get: () => languages[0] });
+        }
+        if (navigator.clipboard) {
+            const write = navigator.clipboard.writeText.bind(navigator.clipboard);
+            navigator.clipboard.writeText = async (text) => {
+                await write(text);
+                window.__lastClipboard = text;
+            };
+        }
+    }, languages ?? null);
+    await page.setViewport({ width, height });
+    if (dark && browser.__name === "chromium") {
+        await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
+    }
+    const url = await siteUrl();
+    if (browser.__name === "chromium") {
+        await browser.defaultBrowserContext().overridePermissions(url.replace(/\/$/, ""), [
+            "clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+    }
+    await page.goto(url);
+    await page.waitForSelector("html[data-ready]", { timeout: 30000 });
+    return { page, faults };
+}
+
+export async function launchNamed(name, options) {
+    const browser = await launch(name, options);
+    browser.__name = name;
+    return browser;
+}
+
+// The menu item that opens a form, from forms.json.
+export function menuPathTo(opens) {
+    for (const menu of kForms.main.menus) {
+        for (const item of menu.items) if (item.opens === opens) return [menu.name, item.name];
+    }
+    throw new Error(`no menu item opens ${opens}`);
+}
+
+export const kCalculators = kForms.forms.filter((f) => f.name !== "AboutBox");
+
+export function formNamed(name) {
+    return kForms.forms.find((f) => f.name === name);
+}
+
+export function captionText(caption) {
+    return caption.replace(/&(.)/g, "$1");
+}
+
+export function accessKey(caption) {
+    const m = /&([^&])/.exec(caption);
+    return m ? m[1].toUpperCase() : "";
+}
+
+export async function openFormFromMenu(page, formName) {
+    const [menu, item] = menuPathTo(formName === "AboutBox" ? "about" : formName);
+    await page.click(`[data-name="${menu}"]`);
+    await page.click(`[data-name="${item}"]`);
+    await page.waitForSelector(`dialog.form[data-name="${formName}"][open]`);
+}
+
+export function edits(form) {
+    return form.controls.filter((c) => c.kind === "edit");
+}
+
+export function commandButtons(form) {
+    return form.controls.filter((c) => c.kind === "button" && !c.closes);
+}
+
+// The texts of every edit of the open form, by name.
+export function editTexts(page, formName) {
+    return page.$$eval(`dialog[data-name="${formName}"] input[type=text][data-name]`, (inputs) =>
+        Object.fromEntries(inputs.map((i) => [i.dataset.name, i.value])));
+}
+
+export function memoLines(page, formName) {
+    return page.$eval(`dialog[data-name="${formName}"]`, (d) => {
+        const memo = d.querySelector("textarea[data-name]");
+        return memo ? memo.value.split("\n") : null;
+    });
+}
+
+// Replaces an edit's text as a user does: select all, then type (or paste, for texts the
+// keyboard cannot type).
+export async function typeInto(page, formName, editName, text) {
+    const selector = `dialog[data-name="${formName}"] input[data-name="${editName}"]`;
+    const plain = /^[\x20-\x7e]*$/.test(text) && text.length <= 40;
+    if (plain) {
+        await page.click(selector, { count: 3 });
+        await page.$eval(selector, (i) => i.select());
+        if (text === "") await page.keyboard.press("Backspace");
+        else await page.keyboard.type(text);
+    } else {
+        await page.$eval(selector, (input, text) => {
+            input.focus();
+            input.value = text;
+            input.dispatchEvent(new Event("input", { bubbles: true }));
+        }, text);
+    }
+}
+
+export async function setCheck(page, formName, name, checked) {
+    const selector = `dialog[data-name="${formName}"] input[type=checkbox][data-name="${name}"]`;
+    if ((await page.$eval(selector, (c) => c.checked)) !== checked) await page.click(selector);
+}
+
+// The open message box, or null: its caption, text, kind and the ARIA wiring.
+export function messageBox(page) {
+    return page.evaluate(() => {
+        const box = document.querySelector('dialog[role="alertdialog"][open]');
+        if (!box) return null;
+        const caption = document.getElementById(box.getAttribute("aria-labelledby"));
+        const text = document.getElementById(box.getAttribute("aria-describedby"));
+        return {
+            caption: caption?.textContent ?? null,
+            text: text?.textContent ?? null,
+            kind: box.classList.contains("is-error") ? "error" : "information",
+            buttons: box.querySelectorAll("button").length,
+            focused: box.contains(document.activeElement),
+        };
+    });
+}
+
+export async function closeMessageBox(page) {
+    await page.click('dialog[role="alertdialog"][open] button');
+    await page.waitForFunction(() => !document.querySelector('dialog[role="alertdialog"][open]'));
+}
+
+// Presses a button of the open form and waits until its command has finished: the box it
+// shows is open, or none will come.
+export async function press(page, formName, buttonName) {
+    await page.click(`dialog[data-name="${formName}"] button[data-name="${buttonName}"]`);
+    await settle(page);
+}
+
+export async function settle(page) {
+    // Two frames: the command runs in the click, the clipboard and the box follow it.
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    await page.evaluate(() => new Promise((r) => setTimeout(r, 30)));
+}
+
+export function openDialogs(page) {
+    return page.$$eval("dialog[open]", (ds) => ds.map((d) => d.dataset.name ?? d.getAttribute("role")));
+}
+
+// What the core itself answers for a form's state, asked beside the page: what the page
+// must show.
+export function askCore(page, formName, buttonName, state) {
+    return page.evaluate(async (formName, buttonName, state, separator) => {
+        const { default: VelqornCore } = await import("./velqorn-core.mjs");
+        window.__coreForTests ??= await VelqornCore();
+        window.__coreForTests.setDecimalSeparator(separator);
+        const out = window.__coreForTests.run(formName, buttonName, state);
+        return JSON.parse(JSON.stringify(out));
+    }, formName, buttonName, state, ".");
+}
+
+// What the core says the form shows when it is shown again, or the edits as they are for
+// a core without showings.
+export function askCoreShowing(page, formName, state) {
+    return page.evaluate(async (formName, state) => {
+        const { default: VelqornCore } = await import("./velqorn-core.mjs");
+        window.__coreForTests ??= await VelqornCore();
+        if (typeof window.__coreForTests.show !== "function") return state.edits;
+        return JSON.parse(JSON.stringify(window.__coreForTests.show(formName, state))).edits;
+    }, formName, state);
+}
+
+export async function formState(page, formName) {
+    return page.$eval(`dialog[data-name="${formName}"]`, (d) => {
+        const edits = {};
+        for (const i of d.querySelectorAll("input[type=text][data-name]")) edits[i.dataset.name] = i.value;
+        const checks = {};
+        for (const c of d.querySelectorAll("input[type=checkbox][data-name]")) checks[c.dataset.name] = c.checked;
+        const memo = d.querySelector("textarea[data-name]");
+        return { edits, checks, memo: memo ? memo.value.split("\n") : [] };
+    });
+}

@@ -1,0 +1,293 @@
+// The page as a user meets it, in each browser: the main window and its menus from
+// forms.json, every calculator opened from its menu and run, the error box, the keyboard
+// alone, the clipboard, the help, the decimal separator, a browser without WebAssembly.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import {
+    accessKey, askCore, askCoreShowing, captionText, closeMessageBox, commandButtons, editTexts, edits,
+    formNamed, formState, kBrowsers, kCalculators, kFixture, kForms, launchNamed, memoLines,
+    menuPathTo, messageBox, openDialogs, openFormFromMenu, openPage, press, settle, stopSite,
+    typeInto,
+} from "./harness.mjs";
+
+after(stopSite);
+if (kFixture) console.log("# the site is built from the test doubles (scripts/web --fixture): the core's numbers go unchecked");
+
+for (const name of kBrowsers) {
+    describe(`page in ${name}`, () => {
+        let browser;
+        before(async () => {
+            browser = await launchNamed(name);
+        });
+        after(async () => browser?.close());
+
+        test("the main window shows the menus, memo and status bar of forms.json", async () => {
+            const { page, faults } = await openPage(browser);
+            const shown = await page.evaluate(() => ({
+                title: document.title,
+                menus: [...document.querySelectorAll('[role="menubar"] > li > [role="menuitem"]')].map((b) => [b.dataset.name, b.textContent]),
+                items: [...document.querySelectorAll('[role="menu"] [role="menuitem"]')].map((b) => [b.dataset.name, b.textContent]),
+                memo: document.querySelector(".main-memo").value,
+                memoName: document.querySelector(".main-memo").getAttribute("aria-label"),
+                status: [...document.querySelectorAll(".status-panel")].map((s) => s.textContent),
+            }));
+            assert.equal(shown.title, kForms.main.caption);
+            assert.deepEqual(shown.menus, kForms.main.menus.map((m) => [m.name, captionText(m.caption)]));
+            assert.deepEqual(shown.items, kForms.main.menus.flatMap((m) =>
+                m.items.filter((i) => !i.separator).map((i) => [i.name, captionText(i.caption) + (i.shortcut ?? "")])));
+            assert.equal(shown.memo, kForms.main.memo.lines.join("\n"));
+            assert.equal(shown.memoName, kForms.main.memo.accessibleName);
+            assert.deepEqual(shown.status, kForms.main.status);
+            assert.deepEqual(faults, []);
+            await page.close();
+        });
+
+        test("every form opens from its menu with every control of forms.json, named and labelled", async () => {
+            const { page, faults } = await openPage(browser);
+            for (const form of kForms.forms) {
+                await openFormFromMenu(page, form.name);
+                const shown = await page.$eval(`dialog[data-name="${form.name}"]`, (d) => ({
+                    caption: document.getElementById(d.getAttribute("aria-labelledby")).textContent,
+                    names: [...d.querySelectorAll("[data-name]")].map((e) => e.dataset.name),
+                    edits: [...d.querySelectorAll("input[type=text]")].map((i) => [i.dataset.name, i.labels[0]?.textContent, i.value]),
+                    modal: d.matches(":modal"),
+                }));
+                assert.equal(shown.caption, form.caption);
+                assert.ok(shown.modal, `${form.name} is modal`);
+                for (const control of form.controls) {
+                    assert.ok(shown.names.includes(control.name), `${form.name}.${control.name} is shown`);
+                }
+                // The texts as forms.json has them, or as the core says a showing shows them.
+                const start = Object.fromEntries(edits(form).map((c) => [c.name, c.text]));
+                const texts = form.name === "AboutBox" ? start
+                    : await askCoreShowing(page, form.name, { edits: start, checks: {}, memo: [] });
+                const byName = (list) => Object.fromEntries(list.map(([n, ...rest]) => [n, rest]));
+                assert.deepEqual(byName(shown.edits), byName(edits(form).map((c) => [c.name, c.label, texts[c.name]])));
+                assert.deepEqual(await openDialogs(page), [form.name]);
+                const close = form.controls.find((c) => c.kind === "button" && c.closes);
+                await page.click(`dialog[data-name="${form.name}"] [data-name="${close.name}"]`);
+                assert.deepEqual(await openDialogs(page), []);
+            }
+            assert.deepEqual(faults, []);
+            await page.close();
+        });
+
+        test("each command shows what the core answers, and the form shows again what the core says", async () => {
+            const { page, faults } = await openPage(browser);
+            for (const form of kCalculators) {
+                await openFormFromMenu(page, form.name);
+                for (const button of commandButtons(form)) {
+                    const before = await formState(page, form.name);
+                    const expected = await askCore(page, form.name, button.name, before);
+                    await press(page, form.name, button.name);
+                    const box = await messageBox(page);
+                    if (expected.box) {
+                        assert.ok(box, `${form.name}.${button.name} shows a box`);
+                        assert.equal(box.text, expected.box.text);
+                        assert.equal(box.caption, expected.box.caption ?? kForms.title);
+                        await closeMessageBox(page);
+                    } else {
+                        assert.equal(box, null, `${form.name}.${button.name} shows no box`);
+                    }
+                    const wanted = expected.box?.kind === "error" ? before.edits : { ...before.edits, ...expected.edits };
+                    assert.deepEqual(await editTexts(page, form.name), wanted, `${form.name}.${button.name}`);
+                    if (expected.memo) {
+                        assert.deepEqual(await memoLines(page, form.name), expected.memo);
+                    }
+                }
+                const shown = await askCoreShowing(page, form.name, await formState(page, form.name));
+                await page.keyboard.press("Escape");
+                await openFormFromMenu(page, form.name);
+                assert.deepEqual(await editTexts(page, form.name), shown, `${form.name} shown again`);
+                await page.keyboard.press("Escape");
+            }
+            assert.deepEqual(faults, []);
+            await page.close();
+        });
+
+        test("a bad number shows the error box over the open form, which keeps every typed text", async () => {
+            const { page, faults } = await openPage(browser);
+            for (const form of kCalculators) {
+                await openFormFromMenu(page, form.name);
+                const inputs = edits(form).filter((c) => !c.readOnly);
+                await typeInto(page, form.name, inputs[0].name, "12abc");
+                if (inputs[1]) await typeInto(page, form.name, inputs[1].name, " 7 ");
+                const typed = await editTexts(page, form.name);
+                for (const button of commandButtons(form).filter((b) => b.name !== "BtnCopyResult")) {
+                    await press(page, form.name, button.name);
+                    const box = await messageBox(page);
+                    assert.ok(box, `${form.name}.${button.name}: a box`);
+                    assert.equal(box.kind, "error");
+                    assert.equal(box.caption, kForms.title);
+                    assert.match(box.text, /\S/);
+                    assert.equal(box.buttons, 1);
+                    assert.ok(box.focused, "the box has the focus");
+                    assert.deepEqual(await openDialogs(page), [form.name, "alertdialog"]);
+                    await closeMessageBox(page);
+                    assert.deepEqual(await editTexts(page, form.name), typed, `${form.name}.${button.name} kept the texts`);
+                    assert.deepEqual(await openDialogs(page), [form.name]);
+                }
+                await page.keyboard.press("Escape");
+            }
+            assert.deepEqual(faults, []);
+            await page.close();
+        });
+
+        test("the keyboard alone: Alt and access keys, arrows, Enter, Tab in the desktop's order, Escape", async () => {
+            const { page, faults } = await openPage(browser);
+            const focused = () => page.evaluate(() => document.activeElement?.dataset.name ?? null);
+            // A tab bar is focused on its chosen tab, which stands for the whole page control.
+            const focusedControl = () => page.evaluate(() => {
+                const el = document.activeElement;
+                return el?.getAttribute("role") === "tab" ? el.closest(".tabs").dataset.name : el?.dataset.name ?? null;
+            });
+            const [first, second] = kForms.main.menus;
+            // Alt+key opens the menu on its first item; the arrows walk it and the bar.
+            await page.keyboard.down("Alt");
+            await page.keyboard.press(`Key${accessKey(first.caption)}`);
+            await page.keyboard.up("Alt");
+            assert.equal(await focused(), first.items.find((i) => !i.separator).name);
+            await page.keyboard.press("ArrowRight");
+            assert.equal(await focused(), second.items[0].name);
+            await page.keyboard.press("Escape");
+            assert.equal(await focused(), second.name);
+            assert.equal(await page.$eval(`[data-name="${second.name}"]`, (b) => b.getAttribute("aria-expanded")), "false");
+            // Down and Enter run the second item of the second menu.
+            await page.keyboard.press("ArrowDown");
+            await page.keyboard.press("ArrowDown");
+            const item = second.items.filter((i) => !i.separator)[1];
+            assert.equal(await focused(), item.name);
+            await page.keyboard.press("Enter");
+            const form = formNamed(item.opens);
+            await page.waitForSelector(`dialog[data-name="${form.name}"][open]`);
+            // Tab walks the desktop's tab order, from the first control in it.
+            const focusable = form.tabOrder.filter((n) =>
+                !["group", "panel", "label", "image"].includes(form.controls.find((c) => c.name === n)?.kind));
+            const chain = [];
+            for (let i = 0; i < focusable.length + 1; i++) {
+                chain.push(await focusedControl());
+                await page.keyboard.press("Tab");
+            }
+            assert.deepEqual(chain, [...focusable, focusable[0]]);
+            await page.keyboard.down("Shift");
+            await page.keyboard.press("Tab");
+            await page.keyboard.up("Shift");
+            assert.equal(await focusedControl(), focusable[0]);
+            // A command by keyboard, then the close button's access key.
+            const command = commandButtons(form)[0];
+            await page.focus(`dialog[data-name="${form.name}"] [data-name="${command.name}"]`);
+            await page.keyboard.press("Enter");
+            await settle(page);
+            if (await messageBox(page)) {
+                await page.keyboard.press("Enter");
+                await page.waitForFunction(() => !document.querySelector('dialog[role="alertdialog"][open]'));
+            }
+            const close = form.controls.find((c) => c.kind === "button" && c.closes);
+            await page.keyboard.down("Alt");
+            await page.keyboard.press(`Key${accessKey(close.caption)}`);
+            await page.keyboard.up("Alt");
+            assert.deepEqual(await openDialogs(page), []);
+            // Escape closes a form as on the desktop.
+            const [menu, itemName] = menuPathTo(kCalculators[0].name);
+            await page.keyboard.down("Alt");
+            await page.keyboard.press(`Key${accessKey(kForms.main.menus.find((m) => m.name === menu).caption)}`);
+            await page.keyboard.up("Alt");
+            while ((await focused()) !== itemName) await page.keyboard.press("ArrowDown");
+            await page.keyboard.press(" ");
+            await page.waitForSelector(`dialog[data-name="${kCalculators[0].name}"][open]`);
+            await page.keyboard.press("Escape");
+            assert.deepEqual(await openDialogs(page), []);
+            assert.deepEqual(faults, []);
+            await page.close();
+        });
+
+        test("a menu's access key without Alt runs its item, and the menus stay shut while a form is open", async () => {
+            const { page, faults } = await openPage(browser);
+            const math = kForms.main.menus.find((m) => m.items.some((i) => i.opens === kCalculators[0].name));
+            const item = math.items.find((i) => i.opens === kCalculators[0].name);
+            await page.keyboard.down("Alt");
+            await page.keyboard.press(`Key${accessKey(math.caption)}`);
+            await page.keyboard.up("Alt");
+            const key = accessKey(item.caption);
+            await page.keyboard.press(/[0-9]/.test(key) ? `Digit${key}` : `Key${key}`);
+            await page.waitForSelector(`dialog[data-name="${item.opens}"][open]`);
+            await page.keyboard.down("Alt");
+            await page.keyboard.press(`Key${accessKey(math.caption)}`);
+            await page.keyboard.up("Alt");
+            assert.equal(await page.$$eval('[role="menu"]:not([hidden])', (m) => m.length), 0);
+            assert.deepEqual(await openDialogs(page), [item.opens]);
+            assert.deepEqual(faults, []);
+            await page.close();
+        });
+
+        test("the particles' copy writes the clipboard, then shows its box", async () => {
+            const copy = kForms.forms.flatMap((f) => f.controls.map((c) => [f, c])).find(([, c]) => c.name === "BtnCopyResult");
+            const { page, faults } = await openPage(browser);
+            const [form] = copy;
+            await openFormFromMenu(page, form.name);
+            const expected = await askCore(page, form.name, "BtnCopyResult", await formState(page, form.name));
+            assert.equal(typeof expected.clipboard, "string");
+            await press(page, form.name, "BtnCopyResult");
+            const box = await messageBox(page);
+            assert.equal(box?.text, expected.box.text);
+            assert.equal(box.caption, expected.box.caption ?? kForms.title);
+            assert.equal(box.kind, "information");
+            assert.equal(await page.evaluate(() => window.__lastClipboard), expected.clipboard);
+            if (name === "chromium") {
+                assert.equal(await page.evaluate(() => navigator.clipboard.readText()), expected.clipboard);
+            }
+            await closeMessageBox(page);
+            assert.deepEqual(faults, []);
+            await page.close();
+        });
+
+        test("Help opens the help pages in a new tab", async () => {
+            const { page, faults } = await openPage(browser);
+            const [menu, item] = menuPathTo("help");
+            const opened = new Promise((resolve) => browser.once("targetcreated", resolve));
+            await page.click(`[data-name="${menu}"]`);
+            await page.click(`[data-name="${item}"]`);
+            const target = await opened;
+            const help = await target.page();
+            await help.waitForFunction(() => document.readyState === "complete" && location.href.endsWith("/help/index.html"));
+            assert.match(await help.$eval("h1", (h) => h.textContent), /\S/);
+            await help.close();
+            assert.deepEqual(await openDialogs(page), []);
+            assert.deepEqual(faults, []);
+            await page.close();
+        });
+
+        test("the decimal separator comes from the browser's language", async () => {
+            for (const [languages, separator] of [[["de-DE"], ","], [["zh-CN"], "."], [["fr-FR", "en"], ","]]) {
+                const { page, faults } = await openPage(browser, { languages });
+                assert.equal(await page.evaluate(async () => (await import("./locale.js")).localeDecimalSeparator()), separator);
+                const form = kCalculators[0];
+                await openFormFromMenu(page, form.name);
+                for (const edit of edits(form).filter((c) => !c.readOnly)) {
+                    await typeInto(page, form.name, edit.name, `2${separator}5`);
+                }
+                await press(page, form.name, commandButtons(form)[0].name);
+                const box = await messageBox(page);
+                assert.ok(box === null || box.kind !== "error", `2${separator}5 reads in ${languages}: ${box?.text}`);
+                assert.deepEqual(faults, []);
+                await page.close();
+            }
+        });
+
+        test("a browser without WebAssembly is told so, in Chinese and English", async () => {
+            const page = await browser.newPage();
+            await page.evaluateOnNewDocument(() => {
+                delete globalThis.WebAssembly;
+            });
+            const { siteUrl } = await import("./harness.mjs");
+            await page.goto(await siteUrl());
+            await page.waitForSelector("#no-wasm:not([hidden])");
+            const text = await page.$eval("#no-wasm", (p) => p.textContent);
+            assert.match(text, /WebAssembly/);
+            assert.match(text, /[\u4e00-\u9fff]/);
+            assert.equal(await page.$$eval('[role="menubar"]', (m) => m.length), 0);
+            await page.close();
+        });
+    });
+}
+

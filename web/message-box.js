@@ -1,0 +1,54 @@
+// The desktop's message box: a modal alert dialog with the caption, the text and one button.
+// Resolves when it is closed, with the focus back where it was.
+let boxCount = 0;
+
+// OK is the box button's text on a desktop without Qt's translations; the program's own
+// texts (forms.json) do not include it.
+const kOkCaption = "OK";
+
+export function showMessageBox({ caption, text, kind }) {
+    const id = `box${++boxCount}`;
+    const dialog = document.createElement("dialog");
+    dialog.className = `message-box ${kind === "error" ? "is-error" : "is-information"}`;
+    dialog.setAttribute("role", "alertdialog");
+    dialog.setAttribute("aria-labelledby", `${id}-caption`);
+    dialog.setAttribute("aria-describedby", `${id}-text`);
+
+    const heading = document.createElement("h2");
+    heading.id = `${id}-caption`;
+    heading.className = "title-bar";
+    heading.textContent = caption;
+
+    const body = document.createElement("div");
+    body.className = "box-body";
+    const icon = document.createElement("span");
+    icon.className = "box-icon";
+    icon.setAttribute("aria-hidden", "true");
+    const message = document.createElement("p");
+    message.id = `${id}-text`;
+    message.className = "box-text";
+    message.textContent = text;
+    body.append(icon, message);
+
+    const buttons = document.createElement("div");
+    buttons.className = "box-buttons";
+    const ok = document.createElement("button");
+    ok.type = "button";
+    ok.textContent = kOkCaption;
+    ok.dataset.name = "OK";
+    buttons.append(ok);
+
+    dialog.append(heading, body, buttons);
+    document.body.append(dialog);
+    const before = document.activeElement;
+    return new Promise((resolve) => {
+        ok.addEventListener("click", () => dialog.close());
+        dialog.addEventListener("close", () => {
+            dialog.remove();
+            if (before && before.isConnected) before.focus();
+            resolve();
+        });
+        dialog.showModal();
+        ok.focus();
+    });
+}
