@@ -162,8 +162,18 @@ export function memoLines(page, formName) {
 // keyboard cannot type).
 export async function typeInto(page, formName, editName, text) {
     const selector = `dialog[data-name="${formName}"] input[data-name="${editName}"]`;
-    const plain = /^[\x20-\x7e]*$/.test(text) && text.length <= 40;
-    if (plain) {
+    await replaceText(page, selector, text, typable(text) && text.length <= 40);
+}
+
+// Whether the keyboard types text as it is (printable ASCII).
+export function typable(text) {
+    return /^[\x20-\x7e]*$/.test(text);
+}
+
+// Replaces the text of the edit at selector: typed after selecting all, or else put in at
+// once, as a paste does.
+export async function replaceText(page, selector, text, typed) {
+    if (typed) {
         await page.click(selector, { count: 3 });
         await page.$eval(selector, (i) => i.select());
         if (text === "") await page.keyboard.press("Backspace");

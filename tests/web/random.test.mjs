@@ -4,14 +4,14 @@
 // error box leaves every edit as it was; at most one calculator open; the page answers.
 // The seed is printed; VELQORN_WEB_SEED=<seed> replays a run, VELQORN_WEB_STEPS its length.
 import assert from "node:assert/strict";
-import { randomInt } from "node:crypto";
 import { after, before, describe, test } from "node:test";
 import {
     accessKey, commandButtons, editTexts, edits, kBrowsers, kForms, launchNamed, menuPathTo,
-    messageBox, openDialogs, openPage, settle, stopSite,
+    messageBox, openDialogs, openPage, replaceText, settle, stopSite, typable,
 } from "./harness.mjs";
 
-const kSeed = Number(process.env.VELQORN_WEB_SEED ?? randomInt(2 ** 31));
+// A fixed seed unless one is given, as the desktop's tier: a run repeats the last one's events.
+const kSeed = Number(process.env.VELQORN_WEB_SEED ?? 1);
 const kSteps = Number(process.env.VELQORN_WEB_STEPS ?? 120);
 console.log(`# random input: seed ${kSeed}, ${kSteps} steps (VELQORN_WEB_SEED=${kSeed} replays it)`);
 
@@ -47,18 +47,7 @@ function randomText(rng) {
 }
 
 async function setText(page, selector, text, rng) {
-    if (rng.chance(0.5) && /^[\x20-\x7e]*$/.test(text) && text.length < 30) {
-        await page.click(selector, { count: 3 });
-        await page.$eval(selector, (i) => i.select());
-        if (text === "") await page.keyboard.press("Backspace");
-        else await page.keyboard.type(text);
-    } else {
-        await page.$eval(selector, (input, text) => {
-            input.focus();
-            input.value = text;
-            input.dispatchEvent(new Event("input", { bubbles: true }));
-        }, text);
-    }
+    await replaceText(page, selector, text, rng.chance(0.5) && typable(text) && text.length < 30);
 }
 
 async function answers(page) {
