@@ -30,9 +30,20 @@ export class FormDialog {
         this.body.style.setProperty("--height", String(form.height ?? 0));
         this.dialog.append(heading, this.body);
         this.controls = buildControls(form, this.body, form.name);
+        this.writeStartTexts();
         this.dialog.addEventListener("click", (event) => this.onClick(event));
         this.dialog.addEventListener("keydown", (event) => this.onKeyDown(event));
         document.body.append(this.dialog);
+    }
+
+    // forms.json holds the start texts as the windows wrote them with the decimal point;
+    // the core writes a number among them again in the browser's separator, as a window
+    // does in the user's locale (the cone's 0.333 is 0,333 in German).
+    writeStartTexts() {
+        if (typeof this.core.startText !== "function") return;
+        for (const { element } of this.controlsOf("edit")) {
+            element.value = this.core.startText(element.value);
+        }
     }
 
     open() {

@@ -274,6 +274,25 @@ for (const name of kBrowsers) {
             }
         });
 
+        test("every form computes from its start texts in a language with the decimal comma", async () => {
+            // The start texts are numbers the windows wrote (the cone's 0.333, the lattice's
+            // 0.001): in German they must read as German does, untouched.
+            const { page, faults } = await openPage(browser, { languages: ["de-DE"] });
+            for (const form of kCalculators) {
+                await openFormFromMenu(page, form.name);
+                for (const button of commandButtons(form)) {
+                    await press(page, form.name, button.name);
+                    const box = await messageBox(page);
+                    assert.ok(box === null || box.kind !== "error",
+                        `${form.name} ${button.name} from its start texts in German: ${box?.text}`);
+                    if (box !== null) await page.keyboard.press("Enter");
+                }
+                await page.keyboard.press("Escape");
+            }
+            assert.deepEqual(faults, []);
+            await page.close();
+        });
+
         test("a browser without WebAssembly is told so, in Chinese and English", async () => {
             const page = await browser.newPage();
             await page.evaluateOnNewDocument(() => {

@@ -8,8 +8,13 @@
 //   run(form, button, state)      state {edits: {name: text}, checks: {name: bool}, memo: [line]}
 //                                 gives {edits, memo?, clipboard?, box?: {text, caption, kind}}
 //   show(form, state)             the form's showing: gives {edits} as the window's shows them
+//   startText(text)               an edit's start text from forms.json as the window writes
+//                                 it under the separator in use
 
+#include "shell/number/Arithmetic.h"
+#include "shell/number/CommandGuard.h"
 #include "shell/number/DecimalSeparator.h"
+#include "shell/number/NumberText.h"
 #include "web/core/CoreForms.h"
 
 #include <emscripten/bind.h>
@@ -153,6 +158,18 @@ void SetSeparator(const std::string& symbol) {
     ThrowLastError();
 }
 
+// The exporter reads the windows with the decimal point, and a window writes its numbers
+// (the cone's 0.333, the lattice's 0.001) with FloatToStr in the separator of the user's
+// locale: a start text that is a number is written again so; any other stays as it is.
+std::string StartText(const std::string& text) {
+    const char separator = DecimalSeparator();
+    SetDecimalSeparator('.');
+    double value = 0;
+    const bool number = !RunGuarded([&] { value = Store(StrToFloat(text)); });
+    SetDecimalSeparator(separator);
+    return number ? FloatToStr(value) : text;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(velqorn_core) {
@@ -160,4 +177,5 @@ EMSCRIPTEN_BINDINGS(velqorn_core) {
     emscripten::function("buttons", &Buttons);
     emscripten::function("run", &Run);
     emscripten::function("show", &Show);
+    emscripten::function("startText", &StartText);
 }

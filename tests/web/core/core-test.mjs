@@ -316,3 +316,32 @@ test("with the decimal comma", async (t) => {
         assert.deepEqual(out.edits, { EditM: "2", EditV: "2.5", EditP: "5", EditEv: "1" });
     });
 });
+
+// ---- start texts ----------------------------------------------------------------------
+
+test("an edit's start text from forms.json, as the window writes it", async (t) => {
+    const core = await fresh();
+    const rows = [
+        // [separator, exported start text, what the window shows]
+        [".", "0.333", "0.333"],
+        [",", "0.333", "0,333"],
+        [",", "0.001", "0,001"],
+        [",", "1E-8", "1E-8"],
+        [",", "360", "360"],
+        [",", "", ""],
+        [",", "abc", "abc"],
+        [",", "1E400", "1E400"],
+    ];
+    for (const [separator, text, shown] of rows) {
+        await t.test(`"${text}" with "${separator}" is "${shown}"`, () => {
+            core.setDecimalSeparator(separator);
+            assert.equal(core.startText(text), shown);
+        });
+    }
+    await t.test("the separator in use stays the same", () => {
+        core.setDecimalSeparator(",");
+        core.startText("0.5");
+        const out = press(core, "FrmCalcMVEv", "BtnCalcM", { EditM: "1", EditV: "2,50", EditP: "5" });
+        assert.equal(out.edits.EditV, "2,5");
+    });
+});
