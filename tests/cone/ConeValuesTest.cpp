@@ -4,7 +4,7 @@
 #include "shell/number/BitCast.h"
 #include "shell/number/NumberText.h"
 #include "tests/support/ModelTestSupport.h"
-#include "tests/support/ScopedReplacement.h"
+#include "shell/number/ScopedReplacement.h"
 
 #include <gtest/gtest.h>
 

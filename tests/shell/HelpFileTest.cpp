@@ -4,7 +4,7 @@
 #include "shell/HelpFile.h"
 #include "platform/DocumentOpener.h"
 #include "shell/UFrmMain.h"
-#include "tests/support/ScopedReplacement.h"
+#include "shell/number/ScopedReplacement.h"
 #include "tests/support/UiTestSupport.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // gestures (typing into an edit, clicking a button, working inside a modal dialog).
 
 #include "platform/MessageBox.h"
-#include "tests/support/ScopedReplacement.h"
+#include "shell/number/ScopedReplacement.h"
 
 #include <gtest/gtest.h>
 

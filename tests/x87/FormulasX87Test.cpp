@@ -11,7 +11,7 @@
 #include "shell/number/Arithmetic.h"
 #include "shell/number/Exceptions.h"
 #include "tests/support/RandomOperands.h"
-#include "tests/support/ScopedReplacement.h"
+#include "shell/number/ScopedReplacement.h"
 #include "tests/support/X87Oracle.h"
 
 #include <gtest/gtest.h>

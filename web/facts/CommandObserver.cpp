@@ -3,42 +3,24 @@
 #include "platform/DocumentOpener.h"
 #include "platform/MessageBox.h"
 #include "shell/HelpFile.h"
+#include "shell/number/ScopedReplacement.h"
 #include "web/facts/ModalRun.h"
 
 #include <QAction>
 #include <QWidget>
 
-#include <utility>
-
-namespace {
-
-// Puts a replaced service back when the command has run.
-template <typename Service> class Replaced {
-public:
-    Replaced(Service (*set)(Service), Service replacement)
-        : set_(set), previous_(set(std::move(replacement))) {}
-    ~Replaced() { set_(std::move(previous_)); }
-    Replaced(const Replaced&) = delete;
-    Replaced& operator=(const Replaced&) = delete;
-
-private:
-    Service (*set_)(Service);
-    Service previous_;
-};
-
-} // namespace
 
 QString ObserveCommand(QAction& command, QWidget& mainWindow,
                        const std::function<void(QWidget& dialog)>& whileOpen) {
     // The help file is beside the program, not beside the exporter: the command reports
     // it missing, naming the path it looked for, or hands it to the opener.
     bool askedForHelp = false;
-    const Replaced<MessageBoxPresenter> boxes(SetMessageBoxPresenter,
-                                              [&](const MessageBoxRequest& request) {
-                                                  if (request.text.endsWith(HelpFilePath()))
-                                                      askedForHelp = true;
-                                              });
-    const Replaced<DocumentOpener> opener(SetDocumentOpener, [&](const QString& path) {
+    const ScopedReplacement<MessageBoxPresenter> boxes(
+        SetMessageBoxPresenter, [&](const MessageBoxRequest& request) {
+            if (request.text.endsWith(HelpFilePath()))
+                askedForHelp = true;
+        });
+    const ScopedReplacement<DocumentOpener> opener(SetDocumentOpener, [&](const QString& path) {
         if (path == HelpFilePath())
             askedForHelp = true;
     });

@@ -2,7 +2,7 @@
 #include "shell/number/Exceptions.h"
 
 #include "tests/support/ExtendedText.h"
-#include "tests/support/ScopedReplacement.h"
+#include "shell/number/ScopedReplacement.h"
 
 #include <gtest/gtest.h>
 

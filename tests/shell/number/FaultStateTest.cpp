@@ -2,7 +2,7 @@
 #include "shell/number/Arithmetic.h"
 #include "shell/number/Exceptions.h"
 #include "shell/number/NumberText.h"
-#include "tests/support/ScopedReplacement.h"
+#include "shell/number/ScopedReplacement.h"
 
 #include <gtest/gtest.h>
 

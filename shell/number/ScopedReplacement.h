@@ -1,10 +1,10 @@
 #pragma once
-// Puts a replaceable service back at the end of a scope. Every service a test replaces (the
+// Puts a replaceable service back at the end of a scope. Every replaceable service (the
 // square root's domain error handler, the document opener, the message-box presenter) has
 // one shape: a setter that takes the new service and returns the one it replaces.
 // ScopedReplacement calls the setter with the replacement when it is made and, when it
-// ends, with what the setter gave back, so a failing assertion cannot leave the
-// replacement behind for the next test. Qt-free: the number tests use it too.
+// ends, with what the setter gave back, so a failing assertion or a throw cannot leave the
+// replacement behind. Qt-free: the number tests and the forms exporter use it alike.
 
 #include <type_traits>
 #include <utility>
