@@ -147,22 +147,43 @@ velqorn_web_apt() {
     "$1" "${options[@]}" "${@:2}"
 }
 
-# Prints the deb-src lines of the deb entries for this release's own suites (its code name,
-# -updates and -security), read from the system's sources in either format: one-line
-# (sources.list, *.list) and deb822 (*.sources); options such as signed-by are kept.
-velqorn_web_source_lines() {
-    local codename file
+# This system's release code name.
+velqorn_web_codename() {
+    local codename
     codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
     [ -n "$codename" ] || {
         echo "Cannot tell this system's release code name (/etc/os-release)" >&2
         return 1
     }
+    echo "$codename"
+}
+
+# The code name of the Debian release before the release $1 (none for one not known here).
+velqorn_web_previous_codename() {
+    case $1 in
+    bookworm) echo bullseye ;;
+    trixie) echo bookworm ;;
+    forky) echo trixie ;;
+    esac
+}
+
+# Prints the deb-src lines of the deb entries for this release's own suites (its code name,
+# -updates and -security), read from the system's sources in either format: one-line
+# (sources.list, *.list) and deb822 (*.sources); options such as signed-by are kept. With a
+# code name $1, the same lines for that release's suites instead, from the same archives.
+velqorn_web_source_lines() {
+    local codename file wanted
+    codename=$(velqorn_web_codename) || return
+    wanted=${1:-$codename}
     for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
         [ -f "$file" ] || continue
-        awk -v codename="$codename" '
+        awk -v codename="$codename" -v wanted="$wanted" '
             function own(suite) {
                 return suite == codename || suite == codename "-updates" ||
                     suite == codename "-security"
+            }
+            function renamed(suite) {
+                return wanted substr(suite, length(codename) + 1)
             }
             $1 == "deb" {
                 line = $0
@@ -174,16 +195,22 @@ velqorn_web_source_lines() {
                     sub(/^[ \t]+/, "", line)
                 }
                 split(line, word)
-                if (own(word[2]))
-                    print "deb-src " (options == "" ? "" : options " ") line
+                if (!own(word[2]))
+                    next
+                rest = line
+                sub(/^[^ \t]+[ \t]+[^ \t]+/, "", rest)
+                print "deb-src " (options == "" ? "" : options " ") word[1] " " renamed(word[2]) rest
             }' "$file"
     done
     for file in /etc/apt/sources.list.d/*.sources; do
         [ -f "$file" ] || continue
-        awk -v codename="$codename" '
+        awk -v codename="$codename" -v wanted="$wanted" '
             function own(suite) {
                 return suite == codename || suite == codename "-updates" ||
                     suite == codename "-security"
+            }
+            function renamed(suite) {
+                return wanted substr(suite, length(codename) + 1)
             }
             function flush(   i, k, uris, suites, uri, suite, options) {
                 if (field["types"] !~ /(^|[ \t])deb([ \t]|$)/ || tolower(field["enabled"]) == "no")
@@ -197,7 +224,8 @@ velqorn_web_source_lines() {
                 for (i = 1; i <= uris; ++i)
                     for (k = 1; k <= suites; ++k)
                         if (own(suite[k]))
-                            print "deb-src " options uri[i] " " suite[k] " " field["components"]
+                            print "deb-src " options uri[i] " " renamed(suite[k]) " " \
+                                field["components"]
             }
             /^#/ { next }
             /^[ \t]*$/ { flush(); delete field; key = ""; next }
@@ -213,11 +241,20 @@ velqorn_web_source_lines() {
 }
 
 # Writes the private sources from the system's, and fetches the package lists anew when asked
-# ($1 = update) or when there are none yet.
+# ($1 = update) or when there are none yet. Once asked for ($2 = previous), the previous
+# release's suites are among them from then on (a mark in the folder says so).
 velqorn_web_source_lists() {
     mkdir -p "$VELQORN_WEB_APT/sources.list.d" "$VELQORN_WEB_APT/lists/partial" \
         "$VELQORN_WEB_APT/cache/archives/partial"
-    velqorn_web_source_lines >"$VELQORN_WEB_APT/sources.list.new" || return
+    [ "${2:-}" != previous ] || : >"$VELQORN_WEB_APT/with-previous"
+    local previous=''
+    if [ -e "$VELQORN_WEB_APT/with-previous" ]; then
+        previous=$(velqorn_web_previous_codename "$(velqorn_web_codename)") || return
+    fi
+    {
+        velqorn_web_source_lines &&
+            if [ -n "$previous" ]; then velqorn_web_source_lines "$previous"; fi
+    } >"$VELQORN_WEB_APT/sources.list.new" || return
     [ -s "$VELQORN_WEB_APT/sources.list.new" ] || {
         echo "No deb entry of this release's own suites in the system's apt sources" >&2
         return 1
@@ -300,16 +337,23 @@ velqorn_web_gmp_mpfr() {
     VELQORN_WASM_GMP_MPFR=$(velqorn_web_gmp_mpfr_folder "$gmp_version" "$mpfr_version")
     [ -d "$VELQORN_WASM_GMP_MPFR" ] && return 0
 
-    local work status=0
+    local wanted=$VELQORN_WASM_GMP_MPFR work status=0
     work=$(velqorn_web_work_folder)
-    velqorn_web_build_gmp_mpfr "$work" "$gmp=$gmp_version" "$mpfr=$mpfr_version" || status=$?
-    if [ $status -eq 0 ]; then
+    velqorn_web_fetch_source "$work" "$gmp" gmp_version &&
+        velqorn_web_fetch_source "$work" "$mpfr" mpfr_version || return
+    VELQORN_WASM_GMP_MPFR=$(velqorn_web_gmp_mpfr_folder "$gmp_version" "$mpfr_version")
+    if [ ! -d "$VELQORN_WASM_GMP_MPFR" ]; then
+        velqorn_web_build_gmp_mpfr "$work" "$gmp" "$mpfr" || status=$?
+        if [ $status -ne 0 ]; then
+            echo "Building GMP and MPFR for WebAssembly failed; the logs are in $work" >&2
+            return $status
+        fi
         mv "$work/staging$VELQORN_WASM_GMP_MPFR" "$VELQORN_WASM_GMP_MPFR"
-        rm -rf "$work"
-    else
-        echo "Building GMP and MPFR for WebAssembly failed; the logs are in $work" >&2
     fi
-    return $status
+    rm -rf "$work"
+    # A version taken in place of the release's own serves the release's from now on.
+    [ "$VELQORN_WASM_GMP_MPFR" = "$wanted" ] ||
+        ln -sfn "${VELQORN_WASM_GMP_MPFR##*/}" "$wanted"
 }
 
 # The folder of GMP $1 and MPFR $2 (Debian versions; the epoch is left out).
@@ -317,15 +361,13 @@ velqorn_web_gmp_mpfr_folder() {
     echo "$VELQORN_WASM_ROOT/${1#*:}-${2#*:}"
 }
 
-# Fetches, unpacks (Debian's patches applied) and builds GMP ($2, "name=version") and MPFR
-# ($3) in the folder $1, and installs them into $1/staging<final folder>.
+# Builds GMP and MPFR, fetched and unpacked into $1/source (source packages $2 and $3), in
+# the folder $1, and installs them into $1/staging<final folder>.
 velqorn_web_build_gmp_mpfr() {
-    local work=$1 gmp=$2 mpfr=$3 staging
+    local work=$1 staging gmp_source mpfr_source
     staging=$work/staging$VELQORN_WASM_GMP_MPFR
-    velqorn_web_fetch_sources "$work" "$gmp" "$mpfr" || return
-    local gmp_source mpfr_source
-    gmp_source=$(velqorn_web_unpacked "$work/source" "${gmp%%=*}") &&
-        mpfr_source=$(velqorn_web_unpacked "$work/source" "${mpfr%%=*}") || return
+    gmp_source=$(velqorn_web_unpacked "$work/source" "$2") &&
+        mpfr_source=$(velqorn_web_unpacked "$work/source" "$3") || return
 
     # Each of the many calls of emcc in a configure script and a make file would check the
     # toolchain again; building emscripten's cache checked it once.
@@ -335,39 +377,59 @@ velqorn_web_build_gmp_mpfr() {
             velqorn_web_build_mpfr "$work" "$mpfr_source" "$staging"
 }
 
-# How often, and after how many seconds each, a fetch of the sources is tried again.
-VELQORN_WEB_FETCH_WAITS=(30 120)
+# Fetches and unpacks (Debian's patches applied) the source package $2 in the version that
+# the variable named $3 holds into $1/source, with apt-get source, which checks every file
+# against the archive's signed lists. Nothing is ever taken from elsewhere, which would not
+# be checked.
+#
+# A mirror may answer 404 for a file its lists name (seen for days: mpfr4_4.2.2-1.debian.tar.xz
+# on Debian 13): a failed fetch is tried again once, with the lists fetched anew; when that
+# fails too, the newest older version of the package in the previous Debian release is taken,
+# from the same archive, and the variable says which. GMP and MPFR give the same digits in
+# either: MPFR rounds every result correctly, and the core's digit tables are checked on the
+# WebAssembly build whatever the version.
+velqorn_web_fetch_source() {
+    local work=$1 name=$2 version=${!3} previous older
+    velqorn_web_fetch_tries "$work" "$name=$version" && return 0
+    previous=$(velqorn_web_previous_codename "$(velqorn_web_codename)") &&
+        [ -n "$previous" ] || return 1
+    velqorn_web_source_lists update previous || return
+    older=$(velqorn_web_apt apt-cache showsrc --only-source "$name" 2>/dev/null |
+        sed -n 's/^Version: //p' | sort -V | while read -r candidate; do
+        dpkg --compare-versions "$candidate" lt "$version" && echo "$candidate"
+    done | tail -n 1)
+    [ -n "$older" ] || {
+        echo "Debian $previous has no older $name either" >&2
+        return 1
+    }
+    echo "Debian's archive does not deliver $name $version (above): building $name $older," \
+        "from Debian $previous's sources, in its place"
+    velqorn_web_fetch_tries "$work" "$name=$older" || return
+    printf -v "$3" '%s' "$older"
+}
 
-# Fetches and unpacks (Debian's patches applied) the source packages "$@" after the first
-# argument ("name=version" each) into $1/source, with apt-get source, which checks every
-# file against the archive's signed lists. A mirror may answer 404 for a while for a file the
-# lists name (one seen: mpfr4_4.2.2-1.debian.tar.xz on Debian 13, while it was being
-# updated): each failed fetch is tried again later with the lists fetched anew. Nothing is
-# ever taken from elsewhere, which would not be checked; when every try fails, says which
-# files could not be fetched.
-velqorn_web_fetch_sources() {
-    local work=$1 attempt=0 wait
-    shift
-    while :; do
-        echo "Fetching and unpacking Debian's sources: $*"
-        rm -rf "$work/source" && mkdir -p "$work/source"
-        (cd "$work/source" && velqorn_web_apt apt-get source --only-source -qq "$@") \
+# How many seconds pass before a failed fetch of a source package is tried again.
+VELQORN_WEB_FETCH_WAIT=30
+
+# Fetches and unpacks the source package $2 ("name=version") into $1/source; tries again once.
+velqorn_web_fetch_tries() {
+    local work=$1 package=$2 name=${2%%=*} attempt
+    mkdir -p "$work/source"
+    for attempt in 1 2; do
+        echo "Fetching and unpacking Debian's sources: $package"
+        rm -rf "$work/source/${name}_"* "$work/source/$name-"*
+        (cd "$work/source" && velqorn_web_apt apt-get source --only-source -qq "$package") \
             >"$work/source.log" 2>&1 && return 0
-        if [ $attempt -ge ${#VELQORN_WEB_FETCH_WAITS[@]} ]; then
-            cat "$work/source.log" >&2
-            echo "Fetching Debian's sources of $* failed $((attempt + 1)) times." >&2
-            velqorn_web_failed_fetches "$work/source.log" >&2
-            echo "The archive's mirror may be updating: run this again later, or name another" \
-                "mirror in the system's apt sources (the sources here are made from them)." >&2
-            return 1
-        fi
-        wait=${VELQORN_WEB_FETCH_WAITS[$attempt]}
-        attempt=$((attempt + 1))
         velqorn_web_failed_fetches "$work/source.log"
-        echo "Fetching failed; trying again in $wait s with the package lists fetched anew"
-        sleep "$wait"
+        [ $attempt -eq 1 ] || break
+        echo "Fetching failed; trying again in $VELQORN_WEB_FETCH_WAIT s with the package" \
+            "lists fetched anew"
+        sleep "$VELQORN_WEB_FETCH_WAIT"
         velqorn_web_source_lists update || return
     done
+    tail -n 20 "$work/source.log" >&2
+    echo "Fetching Debian's sources of $package failed twice." >&2
+    return 1
 }
 
 # Prints the files that apt's log $1 says could not be fetched, with the server's answer.

@@ -35,5 +35,12 @@ class Program:
     def output(self):
         return self.session.log(self.log_name)
 
+    def describe(self):
+        """Whether the program runs, and the end of what it wrote: for a failure's message."""
+        code = self.process.poll()
+        state = "running" if code is None else f"ended with exit code {code}"
+        output = self.output()[-1500:].strip()
+        return f"the program {state}; its output: {output or '(none)'}"
+
     def stop(self):
         self.session.end(self.process)

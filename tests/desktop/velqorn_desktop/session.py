@@ -130,6 +130,16 @@ class Session:
         self._groups.append((name, process))
         return process
 
+    def describe(self, name):
+        """Whether the session's process of that name runs, and the end of its log."""
+        process = next((p for n, p in self._groups if n == name), None)
+        if process is None:
+            return f"{name} not started"
+        code = process.poll()
+        state = "running" if code is None else f"ended with exit code {code}"
+        output = self.log(name)[-1000:].strip()
+        return f"{name} {state}; its output: {output or '(none)'}"
+
     def log(self, name):
         path = os.path.join(self.folder, f"{name}.log")
         try:
@@ -157,7 +167,8 @@ class Session:
         self._start_xvfb()
         self._start_buses()
         self.spawn("openbox", ["openbox", "--config-file", OPENBOX_CONFIG, "--sm-disable"])
-        wait_for(self._window_manager_runs, "openbox to manage the display", timeout=30)
+        wait_for(self._window_manager_runs, "openbox to manage the display", timeout=30,
+                 seen=lambda: self.describe("openbox"))
 
     def start_wayland(self):
         """weston with its headless back end on a socket of its own, and the session bus."""
@@ -214,9 +225,16 @@ class Session:
         self.env["WAYLAND_DISPLAY"] = socket
 
     def _window_manager_runs(self):
-        result = subprocess.run(["xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK"],
+        """openbox names itself (_NET_SUPPORTING_WM_CHECK) as soon as it holds the screen,
+        then loads its theme and fonts, and publishes its list of clients, empty, last of
+        all, just before it manages the first window."""
+        result = subprocess.run(["xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK",
+                                 "_NET_CLIENT_LIST"],
                                 env=self.env, capture_output=True, text=True)
-        return result.returncode == 0 and "window id" in result.stdout
+        values = dict(line.partition(":")[::2] for line in result.stdout.splitlines())
+        return result.returncode == 0 and all(
+            "window id" in values.get(name, "")
+            for name in ("_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST"))
 
     def _start_buses(self):
         address = self._spawn_and_read(

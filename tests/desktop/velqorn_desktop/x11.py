@@ -9,6 +9,13 @@ from velqorn_desktop.waiting import wait_for
 from velqorn_desktop.xwindows import XDesktop, hex_window
 
 
+def describe_start(x, session, program):
+    """What there is when a program's main window has not been managed in time."""
+    clients = ", ".join(x.describe(w) for w in x.clients()) or "no managed window"
+    return (f"{clients}; the program's X windows: {x.describe_windows_of(program.pid)}; "
+            f"{program.describe()}; {session.describe('openbox')}")
+
+
 @dataclass
 class OpenWindow:
     """A window of the program that is showing: its X window and its accessible."""
@@ -19,6 +26,7 @@ class OpenWindow:
 
 class X11Program:
     def __init__(self, session, access, **program_options):
+        self.session = session
         self.x = XDesktop(session.env)
         self.access = access
         self.program = Program(session, "xcb", **program_options)
@@ -26,7 +34,7 @@ class X11Program:
         self.main = wait_for(
             lambda: next(iter(self.own_windows()), None),
             "the main window to be managed",
-            seen=self._clients_seen,
+            seen=self._start_seen,
         )
         self.main_node = at.window(self.app, MAIN_TITLE)
         self.wait_active(self.main, "the main window after start-up")
@@ -39,6 +47,9 @@ class X11Program:
 
     def _clients_seen(self):
         return ", ".join(self.x.describe(w) for w in self.x.clients()) or "no managed window"
+
+    def _start_seen(self):
+        return describe_start(self.x, self.session, self.program)
 
     def describe_active(self):
         return f"active window {self.x.describe(self.x.active_window())}"

@@ -8,6 +8,7 @@ from velqorn_desktop.forms import LATTICE
 from velqorn_desktop.program import Program
 from velqorn_desktop.selections import Selections
 from velqorn_desktop.waiting import wait_for
+from velqorn_desktop.x11 import describe_start
 from velqorn_desktop.xwindows import Rect, hex_window
 
 
@@ -22,7 +23,8 @@ class X11Driver(DesktopDriver):
         self.program = Program(self.session, "xcb", executable=executable, extra_env=extra_env,
                                log=log)
         self.main = wait_for(lambda: next(iter(self._own_clients()), None),
-                             "the main window to be managed", seen=self._clients_seen)
+                             "the main window to be managed",
+                             seen=lambda: describe_start(self.hands, self.session, self.program))
         wait_for(lambda: self.hands.active_window() == self.main,
                  f"the main window ({hex_window(self.main)}) to be the active window",
                  seen=lambda: self.hands.describe(self.hands.active_window()))

@@ -230,6 +230,19 @@ class XDesktop:
         self.move_pointer(x, y)
         self._run("xdotool", "click", "--repeat", str(times), "--delay", "80", str(button))
 
+    def describe_windows_of(self, pid):
+        """Every X window that names pid as its process, managed or not, and whether it is
+        mapped: what a window manager that never managed the program's window leaves."""
+        found = subprocess.run(["xdotool", "search", "--pid", str(pid)], env=self.env,
+                               capture_output=True, text=True).stdout.split()
+        described = []
+        for window in map(int, found):
+            info = subprocess.run(["xwininfo", "-id", str(window)], env=self.env,
+                                  capture_output=True, text=True).stdout
+            state = re.search(r"Map State: (\w+)", info)
+            described.append(f"{self.describe(window)} {state.group(1) if state else 'gone'}")
+        return ", ".join(described) or "none"
+
     def describe(self, window):
         if window is None:
             return "none"
