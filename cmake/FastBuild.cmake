@@ -12,7 +12,7 @@
 #     compiler finds it; a cross compiler looks for ld.mold under its own prefix only, where
 #     Debian does not put it, and is led to it by mold's own folder of that name, "ld".
 # Precompiled headers were measured and left out: with g++ 12 and Qt 6.4 they made no build
-# of this tree faster, with unity builds or without (README, "Build times").
+# of this tree faster, with unity builds or without (docs/DEVELOPING.md, "Build times").
 
 option(VELQORN_UNITY_BUILD "Compile each target's sources in batches" ON)
 option(VELQORN_CCACHE "Compile through ccache when it is installed" ON)
