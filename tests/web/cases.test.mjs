@@ -7,7 +7,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
     closeMessageBox, editTexts, kBrowsers, kFixture, kSource, launchNamed, memoLines, messageBox,
-    openFormFromMenu, openPage, press, setCheck, stopSite, typeInto,
+    openFormFromMenu, openPage, press, reload, setCheck, stopSite, typeInto,
 } from "./harness.mjs";
 
 const kCases = process.env.VELQORN_WEB_CASES ?? join(kSource, "tests/cases/window-cases.json");
@@ -42,36 +42,36 @@ async function replay(page, windowCase) {
 
 for (const name of kBrowsers) {
     describe(`window cases in ${name}`, { skip }, () => {
-        let browser;
+        // One tab for every case, each on a freshly loaded page, as the desktop replays each
+        // on a freshly started program.
+        let browser, page, faults;
         before(async () => {
             browser = await launchNamed(name);
+            ({ page, faults } = await openPage(browser));
         });
         after(async () => browser?.close());
 
         for (const windowCase of cases) {
             test(windowCase.name, async () => {
-                const { page, faults } = await openPage(browser);
-                try {
-                    const shown = await replay(page, windowCase);
-                    const expect = windowCase.expect;
-                    assert.deepEqual(shown.edits, expect.edits, "the edits");
-                    if (expect.memo) assert.deepEqual(shown.memo, expect.memo, "the memo");
-                    if (expect.memoLineCount !== undefined) assert.equal(shown.memo?.length, expect.memoLineCount, "the memo's lines");
-                    for (const [index, line] of Object.entries(expect.memoLines ?? {})) {
-                        assert.equal(shown.memo?.[Number(index)], line, `the memo's line ${index}`);
-                    }
-                    if (expect.clipboard !== undefined) assert.equal(shown.clipboard, expect.clipboard, "the clipboard");
-                    if (expect.box) {
-                        assert.equal(shown.boxes.length, 1, "one box");
-                        assert.equal(shown.boxes[0].text, expect.box.text, "the box's text");
-                        if (expect.box.caption !== undefined) assert.equal(shown.boxes[0].caption, expect.box.caption, "the box's caption");
-                    } else {
-                        assert.deepEqual(shown.boxes, [], "no box");
-                    }
-                    assert.deepEqual(faults, []);
-                } finally {
-                    await page.close();
+                await reload(page);
+                faults.length = 0;
+                const shown = await replay(page, windowCase);
+                const expect = windowCase.expect;
+                assert.deepEqual(shown.edits, expect.edits, "the edits");
+                if (expect.memo) assert.deepEqual(shown.memo, expect.memo, "the memo");
+                if (expect.memoLineCount !== undefined) assert.equal(shown.memo?.length, expect.memoLineCount, "the memo's lines");
+                for (const [index, line] of Object.entries(expect.memoLines ?? {})) {
+                    assert.equal(shown.memo?.[Number(index)], line, `the memo's line ${index}`);
                 }
+                if (expect.clipboard !== undefined) assert.equal(shown.clipboard, expect.clipboard, "the clipboard");
+                if (expect.box) {
+                    assert.equal(shown.boxes.length, 1, "one box");
+                    assert.equal(shown.boxes[0].text, expect.box.text, "the box's text");
+                    if (expect.box.caption !== undefined) assert.equal(shown.boxes[0].caption, expect.box.caption, "the box's caption");
+                } else {
+                    assert.deepEqual(shown.boxes, [], "no box");
+                }
+                assert.deepEqual(faults, []);
             });
         }
     });

@@ -101,6 +101,14 @@ export async function openPage(browser, { width = 1280, height = 800, dark = fal
     return { page, faults };
 }
 
+// The site loaded afresh in a tab openPage made, as a new visit: a new document, a new core.
+// Quicker than a new tab, which costs Firefox most of a second; the faults go on being
+// recorded into the same list.
+export async function reload(page) {
+    await page.goto(await siteUrl());
+    await page.waitForSelector("html[data-ready]", { timeout: 30000 });
+}
+
 export async function launchNamed(name, options) {
     const browser = await launch(name, options);
     browser.__name = name;

@@ -41,6 +41,14 @@ std::string TypeOf(const val& value) {
     return value.isNull() ? "null" : value.typeOf().as<std::string>();
 }
 
+// What a value is, for a message: "null", "undefined", "a number", "an object".
+std::string Described(const val& value) {
+    const std::string type = TypeOf(value);
+    if (type == "null" || type == "undefined")
+        return type;
+    return (type.front() == 'o' ? "an " : "a ") + type;
+}
+
 void Require(bool condition, const std::string& message) {
     if (!condition)
         throw std::invalid_argument(message);
@@ -56,13 +64,13 @@ bool IsPlainObject(const val& value) {
 
 TFormState StateOf(const val& state) {
     Require(IsPlainObject(state),
-            "the state is an object {edits, checks, memo}, not a " + TypeOf(state));
+            "the state is an object {edits, checks, memo}, not " + Described(state));
     TFormState read;
     const val edits = state["edits"];
     Require(IsPlainObject(edits), "state.edits is an object of texts by edit name");
     for (const std::string& name : KeysOf(edits)) {
         Require(edits[name].isString(),
-                "state.edits." + name + " is a " + TypeOf(edits[name]) + ", not a string");
+                "state.edits." + name + " is " + Described(edits[name]) + ", not a string");
         read.edits.emplace(name, edits[name].as<std::string>());
     }
     const val checks = state["checks"];
@@ -70,7 +78,7 @@ TFormState StateOf(const val& state) {
         Require(IsPlainObject(checks), "state.checks is an object of booleans by name");
         for (const std::string& name : KeysOf(checks)) {
             Require(TypeOf(checks[name]) == "boolean",
-                    "state.checks." + name + " is a " + TypeOf(checks[name]) + ", not a boolean");
+                    "state.checks." + name + " is " + Described(checks[name]) + ", not a boolean");
             read.checks.emplace(name, checks[name].as<bool>());
         }
     }
@@ -79,8 +87,8 @@ TFormState StateOf(const val& state) {
         Require(memo.isArray(), "state.memo is an array of lines");
         const auto length = memo["length"].as<unsigned>();
         for (unsigned i = 0; i < length; ++i) {
-            Require(memo[i].isString(), "state.memo[" + std::to_string(i) + "] is a " +
-                                            TypeOf(memo[i]) + ", not a string");
+            Require(memo[i].isString(), "state.memo[" + std::to_string(i) + "] is " +
+                                            Described(memo[i]) + ", not a string");
             read.memo.push_back(memo[i].as<std::string>());
         }
     }

@@ -279,9 +279,11 @@ test("what the page gets wrong is a JavaScript Error that says so, and the core 
           message: /EditM1 is a number, not a string/ },
         { name: "a state that is none", call: () => core.run("Frm2Ball", "BtnCalc", null),
           message: /the state is an object/ },
-        // embind's own message: 3.1.6 keeps the runtime's run beside the core's, as overloads
+        // embind's own message where it counts the arguments (3.1.6 keeps the runtime's run
+        // beside the core's, as overloads); where it passes the missing one as undefined
+        // (3.1.69), the core's
         { name: "no state at all", call: () => core.run("Frm2Ball", "BtnCalc"),
-          message: /\brun'? called with (an invalid number of arguments \()?2\b/ },
+          message: /\brun'? called with (an invalid number of arguments \()?2\b|the state is an object \{edits, checks, memo\}, not undefined$/ },
         { name: "a separator of two characters", call: () => core.setDecimalSeparator(".,"),
           message: /one character/ },
         { name: "an empty separator", call: () => core.setDecimalSeparator(""), message: /one character/ },

@@ -1,0 +1,117 @@
+// The browser edition's benchmarks, in headless Chromium on the built site:
+// - what the first page loads until the first calculator is open, each file compressed as a
+//   host sends it (gzip -9), and whether any of it is a web font;
+// - the time from navigation to the first calculator open and ready to compute (the cone,
+//   opened from its menu item in the page), in a fresh browser profile each run;
+// - each command's time in the page, the core's run as a button calls it on the form's
+//   start texts, and the lattice report's.
+// Prints one JSON object. Numbers are medians.
+//   node bench/web/measure.mjs [runs]      (VELQORN_WEB_SITE names the site)
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+import { kForms, kSite, launchNamed, siteUrl, stopSite } from "../../tests/web/harness.mjs";
+
+const kRuns = Number(process.argv[2] ?? 9);
+const kCommandRuns = 201;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// The cone's form and the menu item that opens it, from forms.json.
+const kFirst = "FrmCalcV";
+const kFirstItem = kForms.main.menus.flatMap((m) => m.items).find((i) => i.opens === kFirst).name;
+
+async function firstCalculator(browser, url) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const loaded = [];
+    page.on("response", (response) => loaded.push({ url: response.url(), type: response.request().resourceType() }));
+    await page.evaluateOnNewDocument((form, item) => {
+        // Presses the menu item as soon as the page says it is ready, and notes when the
+        // dialog stands open: all in the page, on its own clock (0 = navigation).
+        new MutationObserver((_, observer) => {
+            if (!document.documentElement.dataset.ready) return;
+            observer.disconnect();
+            window.__readyAt = performance.now();
+            document.querySelector(`[data-name="${item}"]`).click();
+            if (document.querySelector(`dialog[data-name="${form}"][open]`)) window.__openAt = performance.now();
+        }).observe(document.documentElement, { attributes: true });
+    }, kFirst, kFirstItem);
+    await page.goto(url);
+    await page.waitForFunction(() => window.__openAt !== undefined, { timeout: 30000 });
+    const times = await page.evaluate(() => ({ ready: window.__readyAt, open: window.__openAt }));
+    await context.close();
+    return { times, loaded };
+}
+
+function compressedBytes(loaded, url) {
+    const files = [];
+    for (const { url: address, type } of loaded) {
+        if (!address.startsWith(url)) throw new Error(`loaded from another origin: ${address}`);
+        const path = decodeURIComponent(new URL(address).pathname).replace(/^\//, "") || "index.html";
+        const bytes = readFileSync(join(kSite, path));
+        files.push({ path, type, bytes: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length });
+    }
+    return files;
+}
+
+async function commandTimes(browser, url) {
+    const page = await browser.newPage();
+    await page.goto(url);
+    await page.waitForSelector("html[data-ready]");
+    const forms = kForms.forms
+        .filter((f) => f.name !== "AboutBox")
+        .map((f) => ({
+            name: f.name,
+            edits: Object.fromEntries(f.controls.filter((c) => c.kind === "edit").map((c) => [c.name, c.text ?? ""])),
+            checks: Object.fromEntries(f.controls.filter((c) => c.kind === "check").map((c) => [c.name, !!c.checked])),
+            buttons: f.controls.filter((c) => c.kind === "button" && !c.closes).map((c) => c.name),
+        }));
+    const result = await page.evaluate(async (forms, runs) => {
+        const { default: VelqornCore } = await import("./velqorn-core.mjs");
+        const core = await VelqornCore();
+        core.setDecimalSeparator(".");
+        const out = {};
+        for (const form of forms) {
+            for (const button of form.buttons) {
+                const times = [];
+                for (let i = 0; i < runs + 10; ++i) {
+                    const state = { edits: { ...form.edits }, checks: { ...form.checks }, memo: [] };
+                    const started = performance.now();
+                    core.run(form.name, button, state);
+                    if (i >= 10) times.push(performance.now() - started);
+                }
+                times.sort((a, b) => a - b);
+                out[`${form.name}.${button}`] = times[Math.floor(times.length / 2)];
+            }
+        }
+        return out;
+    }, forms, kCommandRuns);
+    await page.close();
+    return result;
+}
+
+const browser = await launchNamed("chromium");
+try {
+    const url = await siteUrl();
+    const runs = [];
+    for (let i = 0; i < kRuns + 1; ++i) runs.push(await firstCalculator(browser, url));
+    runs.shift(); // the first run warms the browser's own caches, not the page's
+    const files = compressedBytes(runs[0].loaded, url);
+    console.log(JSON.stringify({
+        firstPage: {
+            files,
+            gzip: files.reduce((sum, f) => sum + f.gzip, 0),
+            fonts: files.filter((f) => f.type === "font").length,
+        },
+        startup: {
+            readyMs: median(runs.map((r) => r.times.ready)),
+            firstCalculatorMs: median(runs.map((r) => r.times.open)),
+            runs: kRuns,
+        },
+        commandMs: await commandTimes(browser, url),
+    }, null, 2));
+} finally {
+    await browser.close();
+    await stopSite();
+}

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The browser edition's benchmarks beside the desktop program's start-up, in one run on this
+# machine: what the first page loads (gzip -9, as a host sends it), the time from navigation
+# to the first calculator open and ready in headless Chromium against the desktop program's
+# from process start to its first paint on a private Xvfb (a preloaded library ends it right
+# after that paint), and each command's time in the page. Medians of several runs.
+#   bench/web/measure.sh [build folder] [runs]
+# The build folder (default build-test) holds the desktop program and the preloaded library;
+# VELQORN_WEB_SITE names the site (default build-web/site, from ./scripts/web --build-only).
+# Needs xvfb, chromium and tests/web/node_modules (./scripts/web-page-test installs them).
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(realpath "${1:-$source_dir/build-test}")
+runs=${2:-9}
+program=$build/bin/velqorn
+preload=$build/bench/startup/libvelqorn_exit_after_first_paint.so
+for file in "$program" "$preload"; do
+    [ -e "$file" ] || { echo "no $file: build the project with its benchmarks first" >&2; exit 1; }
+done
+export VELQORN_WEB_SITE=${VELQORN_WEB_SITE:-$source_dir/build-web/site}
+[ -f "$VELQORN_WEB_SITE/velqorn-core.wasm" ] || {
+    echo "no site in $VELQORN_WEB_SITE: ./scripts/web --build-only builds it" >&2
+    exit 1
+}
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth /dev/null 2>/dev/null &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+
+# The desktop program's wall time from start to its first paint, in milliseconds.
+desktop_startup() {
+    local started ended
+    started=$(date +%s%N)
+    DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work \
+        LD_PRELOAD=$preload "$program" >/dev/null 2>&1
+    ended=$(date +%s%N)
+    echo $(((ended - started) / 1000000))
+}
+chmod 700 "$work"
+desktop_startup >/dev/null # warms the font and file caches, as the browser's first run does
+desktop_ms=$(for _ in $(seq "$runs"); do desktop_startup; done | sort -n |
+    awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+
+node "$source_dir/bench/web/measure.mjs" "$runs" >"$work/web.json"
+node - "$work/web.json" "$desktop_ms" <<'NODE'
+const fs = require("fs");
+const web = JSON.parse(fs.readFileSync(process.argv[2], "utf8"));
+const desktop = Number(process.argv[3]);
+const kib = (n) => (n / 1024).toFixed(1);
+console.log("What the first page loads until the first calculator is open (gzip -9):");
+for (const f of web.firstPage.files) console.log(`  ${f.path.padEnd(24)} ${String(f.bytes).padStart(8)} B, ${String(f.gzip).padStart(7)} B gzip`);
+console.log(`  together: ${kib(web.firstPage.gzip)} KiB gzip; web fonts: ${web.firstPage.fonts}`);
+const first = web.startup.firstCalculatorMs;
+console.log(`Start-up, median of ${web.startup.runs} runs: the page ready ${web.startup.readyMs.toFixed(0)} ms, ` +
+    `the first calculator open ${first.toFixed(0)} ms; the desktop program's first paint ${desktop} ms; ` +
+    `ratio ${(first / desktop).toFixed(2)}x`);
+console.log("Each command in the page, the core's run on the form's start texts (median of 201):");
+const times = Object.entries(web.commandMs);
+for (const [name, ms] of times) console.log(`  ${name.padEnd(28)} ${(ms * 1000).toFixed(0).padStart(6)} µs`);
+console.log(`  slowest: ${Math.max(...times.map(([, ms]) => ms)).toFixed(3)} ms`);
+NODE
