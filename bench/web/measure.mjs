@@ -4,7 +4,7 @@
 // - the time from navigation to the first calculator open and ready to compute (the cone,
 //   opened from its menu item in the page), in a fresh browser profile each run;
 // - each command's time in the page, the core's run as a button calls it on the form's
-//   start texts, and the lattice report's.
+//   start texts (the lattice's is its 73-line report).
 // Prints one JSON object. Numbers are medians.
 //   node bench/web/measure.mjs [runs]      (VELQORN_WEB_SITE names the site)
 import { readFileSync } from "node:fs";
@@ -13,7 +13,7 @@ import { gzipSync } from "node:zlib";
 import { kForms, kSite, launchNamed, siteUrl, stopSite } from "../../tests/web/harness.mjs";
 
 const kRuns = Number(process.argv[2] ?? 9);
-const kCommandRuns = 201;
+const kCommandRuns = 51; // batches of 20
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -29,13 +29,14 @@ async function firstCalculator(browser, url) {
     await page.evaluateOnNewDocument((form, item) => {
         // Presses the menu item as soon as the page says it is ready, and notes when the
         // dialog stands open: all in the page, on its own clock (0 = navigation).
+        // The script runs before the parser has made <html>: the document itself is watched.
         new MutationObserver((_, observer) => {
-            if (!document.documentElement.dataset.ready) return;
+            if (!document.documentElement?.dataset.ready) return;
             observer.disconnect();
             window.__readyAt = performance.now();
             document.querySelector(`[data-name="${item}"]`).click();
             if (document.querySelector(`dialog[data-name="${form}"][open]`)) window.__openAt = performance.now();
-        }).observe(document.documentElement, { attributes: true });
+        }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
     }, kFirst, kFirstItem);
     await page.goto(url);
     await page.waitForFunction(() => window.__openAt !== undefined, { timeout: 30000 });
@@ -74,12 +75,16 @@ async function commandTimes(browser, url) {
         const out = {};
         for (const form of forms) {
             for (const button of form.buttons) {
+                // The page's clock ticks in steps of 0.1 ms or coarser (no cross-origin
+                // isolation): each sample is the mean of a batch.
                 const times = [];
-                for (let i = 0; i < runs + 10; ++i) {
-                    const state = { edits: { ...form.edits }, checks: { ...form.checks }, memo: [] };
+                const batch = 20;
+                for (let i = 0; i < runs + 2; ++i) {
+                    const states = Array.from({ length: batch },
+                        () => ({ edits: { ...form.edits }, checks: { ...form.checks }, memo: [] }));
                     const started = performance.now();
-                    core.run(form.name, button, state);
-                    if (i >= 10) times.push(performance.now() - started);
+                    for (const state of states) core.run(form.name, button, state);
+                    if (i >= 2) times.push((performance.now() - started) / batch);
                 }
                 times.sort((a, b) => a - b);
                 out[`${form.name}.${button}`] = times[Math.floor(times.length / 2)];

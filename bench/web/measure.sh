@@ -64,7 +64,7 @@ const first = web.startup.firstCalculatorMs;
 console.log(`Start-up, median of ${web.startup.runs} runs: the page ready ${web.startup.readyMs.toFixed(0)} ms, ` +
     `the first calculator open ${first.toFixed(0)} ms; the desktop program's first paint ${desktop} ms; ` +
     `ratio ${(first / desktop).toFixed(2)}x`);
-console.log("Each command in the page, the core's run on the form's start texts (median of 201):");
+console.log("Each command in the page, the core's run on the form's start texts (median of 51 batches of 20):");
 const times = Object.entries(web.commandMs);
 for (const [name, ms] of times) console.log(`  ${name.padEnd(28)} ${(ms * 1000).toFixed(0).padStart(6)} µs`);
 console.log(`  slowest: ${Math.max(...times.map(([, ms]) => ms)).toFixed(3)} ms`);
