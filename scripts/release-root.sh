@@ -165,13 +165,22 @@ velqorn_in_root() {
 # copied source folder of the root $1, and passes its exit code on. The shared folder beside
 # this tree is there read-only, as ~/shared.
 velqorn_run_in_root() {
-    local root=$1 command=$2 codename arch
+    local root=$1 command=$2 codename arch trust=''
     codename=$(basename "$root" | sed 's/^debian-\([a-z]*\)-.*/\1/')
     arch=${root##*-}
     mkdir -p "$VELQORN_CACHE/apt/$codename-$arch"
+    # The certificate authorities this machine tells Node.js to trust besides its own (a
+    # proxy's, say) are trusted by Node.js in the root too: npm reaches its registry there as
+    # it does here.
+    if [ -n "${NODE_EXTRA_CA_CERTS:-}" ] && [ -r "$NODE_EXTRA_CA_CERTS" ]; then
+        mkdir -p "$root/etc/ssl/certs"
+        cp "$NODE_EXTRA_CA_CERTS" "$root/etc/ssl/certs/velqorn-host-extra-ca.pem"
+        trust="export NODE_EXTRA_CA_CERTS=/etc/ssl/certs/velqorn-host-extra-ca.pem && "
+    fi
     velqorn_in_root "$root" "$VELQORN_CACHE/apt/$codename-$arch" \
         "$(cd "$VELQORN_SOURCE/.." && pwd)/shared" "$root$VELQORN_ROOT_HOME/shared" \
-        runuser --login "$VELQORN_ROOT_USER" --command "umask 0002 && cd ~/velqorn && $command"
+        runuser --login "$VELQORN_ROOT_USER" \
+        --command "umask 0002 && ${trust}cd ~/velqorn && $command"
 }
 
 # Runs the shell command $2 in a fresh copy of this source tree, in the kept root file system
@@ -214,5 +223,5 @@ velqorn_tree_in_root() {
 velqorn_become_root() {
     [ "$(id -u)" -eq 0 ] && return 0
     echo "Making and entering root file systems needs root: running through sudo"
-    exec sudo --preserve-env=VELQORN_CACHE,VELQORN_FRESH_ROOT,VELQORN_KEEP_BUILDS,VELQORN_FUZZ_SECONDS,VELQORN_BUILD_APART,VELQORN_DESKTOP_WAIT_SCALE "$@"
+    exec sudo --preserve-env=VELQORN_CACHE,VELQORN_FRESH_ROOT,VELQORN_KEEP_BUILDS,VELQORN_FUZZ_SECONDS,VELQORN_BUILD_APART,VELQORN_DESKTOP_WAIT_SCALE,NODE_EXTRA_CA_CERTS "$@"
 }

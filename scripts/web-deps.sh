@@ -371,10 +371,63 @@ velqorn_web_build_gmp_mpfr() {
 
     # Each of the many calls of emcc in a configure script and a make file would check the
     # toolchain again; building emscripten's cache checked it once.
-    EMCC_SKIP_SANITY_CHECK=1 velqorn_timed "GMP for WebAssembly" \
-        velqorn_web_build_gmp "$work" "$gmp_source" "$staging" &&
-        EMCC_SKIP_SANITY_CHECK=1 velqorn_timed "MPFR for WebAssembly" \
-            velqorn_web_build_mpfr "$work" "$mpfr_source" "$staging"
+    export EMCC_SKIP_SANITY_CHECK=1
+    local compiler
+    compiler=$(velqorn_web_direct_compiler "$work") || return
+    velqorn_timed "GMP for WebAssembly" \
+        velqorn_web_build_gmp "$work" "$gmp_source" "$staging" "$compiler" &&
+        velqorn_timed "MPFR for WebAssembly" \
+            velqorn_web_build_mpfr "$work" "$mpfr_source" "$staging" "$compiler"
+}
+
+# Prints the C compiler for GMP's and MPFR's builds: emcc, or where it passes the test below,
+# a wrapper in $1/bin that compiles a file (-c) with the very clang command emcc runs for it
+# and leaves everything else (links, configure's programs) to emcc. emcc starts Python at
+# every call, about a second here, while clang compiles one of their files in a tenth of
+# that; they have about a thousand files. The command is read from emcc -v once; the wrapper
+# serves only if it makes the same object as emcc, byte for byte, from a file that uses the
+# C library, with the flags of the build.
+velqorn_web_direct_compiler() {
+    local work=$1 probe=$1/compiler-probe wrapper=$1/bin/emcc-compile
+    mkdir -p "$probe" "$work/bin"
+    cat >"$probe/probe.c" <<'PROBE'
+#include <locale.h>
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+double scaled(const char* text, int places) {
+    printf("%s %s\n", text, localeconv()->decimal_point);
+    return ldexp(strtod(text, NULL), places) * 0.1 + 1e-300;
+}
+PROBE
+    # shellcheck disable=SC2086 # the flags are words
+    if (cd "$probe" && emcc -v -c probe.c -o probe.o 2>command.log >/dev/null &&
+        python3 - "$wrapper" command.log <<'PY' &&
+import shlex, sys
+for line in open(sys.argv[2]):
+    words = shlex.split(line)
+    if words and "clang" in words[0] and "-c" in words and "probe.c" in words:
+        prefix = [w for w in words if w not in ("-v", "-c", "probe.c", "-o", "probe.o")]
+        break
+else:
+    sys.exit("emcc -v showed no clang command")
+with open(sys.argv[1], "w") as wrapper:
+    wrapper.write("#!/bin/sh\n"
+                  "# emcc's own clang command for a compilation; emcc for all else.\n"
+                  'for argument; do\n'
+                  f'    [ "$argument" != -c ] || exec {shlex.join(prefix)} "$@"\n'
+                  'done\n'
+                  'exec emcc "$@"\n')
+PY
+        chmod +x "$wrapper" &&
+        emcc $VELQORN_WASM_CFLAGS -DPROBE -I. -c probe.c -o emcc.o &&
+        "$wrapper" $VELQORN_WASM_CFLAGS -DPROBE -I. -c probe.c -o direct.o &&
+        cmp -s emcc.o direct.o); then
+        echo "$wrapper"
+    else
+        echo "Compiling with emcc itself: the direct way did not make emcc's object" >&2
+        echo emcc
+    fi
 }
 
 # Fetches and unpacks (Debian's patches applied) the source package $2 in the version that
@@ -458,7 +511,7 @@ velqorn_web_unpacked() {
 # library's own folders, since Debian's source has no documentation and the tests and demos
 # are not for WebAssembly. Runs the tools that make its tables with the native compiler.
 velqorn_web_build_gmp() {
-    local work=$1 source=$2 staging=$3 build=$1/build-gmp
+    local work=$1 source=$2 staging=$3 compiler=$4 build=$1/build-gmp
     mkdir -p "$build"
     local subdirs="mpn mpz mpq mpf printf scanf rand"
     # configure still writes a makefile for the documentation, whose input is not there.
@@ -467,7 +520,7 @@ velqorn_web_build_gmp() {
         cd "$build" &&
             emconfigure "$source/configure" --host=none --disable-assembly --disable-shared \
                 --enable-static --disable-cxx --prefix="$VELQORN_WASM_GMP_MPFR" \
-                CFLAGS="$VELQORN_WASM_CFLAGS" CC_FOR_BUILD=gcc &&
+                CC="$compiler" CFLAGS="$VELQORN_WASM_CFLAGS" CC_FOR_BUILD=gcc &&
             emmake make -j"$(nproc)" SUBDIRS="$subdirs" &&
             emmake make install SUBDIRS="$subdirs" DESTDIR="$work/staging"
     ) >"$work/gmp.log" 2>&1 || {
@@ -478,13 +531,13 @@ velqorn_web_build_gmp() {
 
 # MPFR on that GMP, static, without thread-local state: its library and headers alone.
 velqorn_web_build_mpfr() {
-    local work=$1 source=$2 staging=$3 build=$1/build-mpfr
+    local work=$1 source=$2 staging=$3 compiler=$4 build=$1/build-mpfr
     mkdir -p "$build"
     (
         cd "$build" &&
             emconfigure "$source/configure" --host=none --disable-shared --enable-static \
                 --disable-thread-safe --with-gmp="$staging" --prefix="$VELQORN_WASM_GMP_MPFR" \
-                CFLAGS="$VELQORN_WASM_CFLAGS" &&
+                CC="$compiler" CFLAGS="$VELQORN_WASM_CFLAGS" &&
             emmake make -j"$(nproc)" -C src &&
             emmake make -C src install DESTDIR="$work/staging"
     ) >"$work/mpfr.log" 2>&1 || {
