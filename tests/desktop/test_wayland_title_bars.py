@@ -114,7 +114,7 @@ class TitleBarsOnWayland(DesktopTestCase):
                 now = self.settled_view(case)
             elif case.sizeable and now is not None and self.maximised(now):
                 self.click(now, spot)
-                now = self.settled_view(case)
+                now = self.settled_view(case, until=lambda view: not self.maximised(view))
             with Checks(where) as check:
                 check.true(now is not None, "it is no longer on the screen, yet still open: "
                                             "nothing brings it back, and the main window "
@@ -177,9 +177,18 @@ class TitleBarsOnWayland(DesktopTestCase):
         return next((v for v in weston.toplevels(self.session)
                      if v.title == title and v != main), None)
 
-    def settled_view(self, case):
+    def settled_view(self, case, until=None):
         """The case's window on the output once the compositor and the program have done
-        what a click asked of them: the same view twice, half a second apart."""
+        what a click asked of them: the same view twice, half a second apart. Where the
+        click must change the view, until(view) says when it has: on a busy machine the
+        view may stay as it was for longer than that before the change comes. A change that
+        never comes is left to the caller's checks."""
+        if until is not None:
+            try:
+                wait_for(lambda: (view := self.view(case.caption)) is not None and until(view),
+                         f"{case} to change on the output")
+            except WaitTimeout:
+                pass
         last = []
 
         def same_twice():
