@@ -169,12 +169,13 @@ velqorn_run_in_root() {
     codename=$(basename "$root" | sed 's/^debian-\([a-z]*\)-.*/\1/')
     arch=${root##*-}
     mkdir -p "$VELQORN_CACHE/apt/$codename-$arch"
-    # The certificate authorities this machine tells Node.js to trust besides its own (a
-    # proxy's, say) are trusted by Node.js in the root too: npm reaches its registry there as
-    # it does here.
-    if [ -n "${NODE_EXTRA_CA_CERTS:-}" ] && [ -r "$NODE_EXTRA_CA_CERTS" ]; then
+    # The certificate authorities this machine trusts (those it tells Node.js to trust, or
+    # else its own system's, where an administrator may have added a proxy's) are trusted by
+    # Node.js in the root too: npm reaches its registry there as it does here.
+    local authorities=${NODE_EXTRA_CA_CERTS:-/etc/ssl/certs/ca-certificates.crt}
+    if [ -r "$authorities" ]; then
         mkdir -p "$root/etc/ssl/certs"
-        cp "$NODE_EXTRA_CA_CERTS" "$root/etc/ssl/certs/velqorn-host-extra-ca.pem"
+        cp "$authorities" "$root/etc/ssl/certs/velqorn-host-extra-ca.pem"
         trust="export NODE_EXTRA_CA_CERTS=/etc/ssl/certs/velqorn-host-extra-ca.pem && "
     fi
     velqorn_in_root "$root" "$VELQORN_CACHE/apt/$codename-$arch" \
