@@ -23,33 +23,19 @@ export VELQORN_WEB_SITE=${VELQORN_WEB_SITE:-$source_dir/build-web/site}
     exit 1
 }
 
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth /dev/null 2>/dev/null &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+# shellcheck source=bench/private-display.sh
+source "$source_dir/bench/private-display.sh"
 
 # The desktop program's wall time from start to its first paint, in milliseconds.
 desktop_startup() {
     local started ended
     started=$(date +%s%N)
-    DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work \
-        LD_PRELOAD=$preload "$program" >/dev/null 2>&1
+    LD_PRELOAD=$preload "$program" >/dev/null 2>&1
     ended=$(date +%s%N)
     echo $(((ended - started) / 1000000))
 }
-chmod 700 "$work"
 desktop_startup >/dev/null # warms the font and file caches, as the browser's first run does
-desktop_ms=$(for _ in $(seq "$runs"); do desktop_startup; done | sort -n |
-    awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+desktop_ms=$(for _ in $(seq "$runs"); do desktop_startup; done | median)
 
 node "$source_dir/bench/web/measure.mjs" "$runs" >"$work/web.json"
 node - "$work/web.json" "$desktop_ms" <<'NODE'
