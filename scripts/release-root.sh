@@ -57,6 +57,20 @@ velqorn_release_root() {
     echo "$root"
 }
 
+# Prints the kept minbase image (a tar file) of the release $1 for the architecture $2, from
+# which a fresh root is unpacked each time, making it first when it is missing.
+velqorn_minbase_image() {
+    local codename image
+    codename=$(velqorn_release_codename "$1") || return
+    image=$VELQORN_CACHE/roots/debian-$codename-$2-minbase.tar
+    if [ ! -s "$image" ]; then
+        # mmdebstrap writes a tar file when the name ends in .tar.
+        velqorn_make_root "$codename" "$2" "${image%.tar}.partial.tar" >&2 || return
+        mv "${image%.tar}.partial.tar" "$image"
+    fi
+    echo "$image"
+}
+
 # Makes a minbase root file system of the release $1 for the architecture $2 in the folder
 # $3, passing the options that follow to mmdebstrap. An earlier, unfinished one is removed.
 velqorn_make_root() {
