@@ -39,14 +39,27 @@ async function answer(root, request, response) {
         return;
     }
     try {
-        if ((await stat(file)).isDirectory()) file = join(file, "index.html");
-        const body = await readFile(file);
-        response.writeHead(200, {
+        let info = await stat(file);
+        if (info.isDirectory()) {
+            file = join(file, "index.html");
+            info = await stat(file);
+        }
+        // Asked again on each visit (a new build shows at once), answered "unchanged" when
+        // it is, as static hosts do: the browser then keeps what it compiled of the scripts
+        // and the core.
+        const headers = {
             "Content-Type": kTypes[extname(file).toLowerCase()] ?? "application/octet-stream",
-            "Content-Length": body.length,
             "Cache-Control": "no-cache",
+            ETag: `"${info.size.toString(16)}-${Math.trunc(info.mtimeMs).toString(16)}"`,
+            "Last-Modified": info.mtime.toUTCString(),
             "X-Content-Type-Options": "nosniff",
-        });
+        };
+        if (request.headers["if-none-match"] === headers.ETag) {
+            response.writeHead(304, headers).end();
+            return;
+        }
+        const body = await readFile(file);
+        response.writeHead(200, { ...headers, "Content-Length": body.length });
         response.end(request.method === "HEAD" ? undefined : body);
     } catch {
         response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" }).end("Not found\n");

@@ -19,17 +19,25 @@ async function loadCore() {
     return VelqornCore();
 }
 
+// Builds the main window while the core may still be compiling; core: the promise of it.
+// Each form is built when it first opens. Returns a promise that holds once the core is
+// there; a menu item chosen before that opens its form then.
 function buildMain(forms, core) {
     const main = forms.main;
     const dialogs = new Map();
+    let ready = null;
+    const attaching = core.then((module) => {
+        ready = module;
+    });
     const dialogFor = (name) => {
         if (!dialogs.has(name)) {
             const form = forms.forms.find((f) => f.name === name);
             if (!form) return null;
-            dialogs.set(name, new FormDialog(form, core, forms.title));
+            dialogs.set(name, new FormDialog(form, ready, forms.title));
         }
         return dialogs.get(name);
     };
+    const open = (name) => (ready ? dialogFor(name)?.open() : attaching.then(() => open(name)));
     const anyOpen = () => document.querySelector("dialog[open]") !== null;
 
     const memo = document.createElement("textarea");
@@ -50,10 +58,10 @@ function buildMain(forms, core) {
                 window.open("help/index.html", "_blank", "noopener");
                 break;
             case "about":
-                dialogFor("AboutBox")?.open();
+                open("AboutBox");
                 break;
             default:
-                dialogFor(item.opens)?.open();
+                open(item.opens);
         }
     });
 
@@ -93,6 +101,7 @@ function buildMain(forms, core) {
     window.addEventListener("resize", () => {
         for (const d of dialogs.values()) if (d.isOpen()) d.layout();
     });
+    return attaching;
 }
 
 async function start() {
@@ -100,9 +109,20 @@ async function start() {
         document.getElementById("no-wasm").hidden = false;
         return;
     }
-    const [forms, core] = await Promise.all([loadForms(), loadCore()]);
-    core.setDecimalSeparator(localeDecimalSeparator());
-    buildMain(forms, core);
+    // The core compiles off the main thread while the page builds its windows and asks for
+    // the language's decimal separator (the first such question costs tens of milliseconds).
+    const core = loadCore();
+    core.catch(() => {}); // reported once the windows wait for it
+    const forms = await loadForms();
+    const separator = localeDecimalSeparator();
+    const attached = buildMain(forms, core.then((ready) => {
+        ready.setDecimalSeparator(separator);
+        return ready;
+    }));
+    // The first layout loads the CJK face, which takes longer than anything else the first
+    // form needs: done now, it overlaps the core's compilation.
+    document.body.getBoundingClientRect();
+    await attached;
     document.documentElement.dataset.ready = "true";
     if ("serviceWorker" in navigator && window.isSecureContext) {
         navigator.serviceWorker.register("sw.js").catch((error) => console.warn(error));

@@ -2,7 +2,9 @@
 // - what the first page loads until the first calculator is open, each file compressed as a
 //   host sends it (gzip -9), and whether any of it is a web font;
 // - the time from navigation to the first calculator open and ready to compute (the cone,
-//   opened from its menu item in the page), in a fresh browser profile each run;
+//   opened from its menu item in the page): on a first visit, in a fresh browser profile
+//   each run, and on a return visit, the same profile's next visit, whose browser asks the
+//   server again for every file and keeps what it compiled when the answer is "unchanged";
 // - each command's time in the page, the core's run as a button calls it on the form's
 //   start texts (the lattice's is its 73-line report).
 // Prints one JSON object. Numbers are medians.
@@ -21,11 +23,13 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const kFirst = "FrmCalcV";
 const kFirstItem = kForms.main.menus.flatMap((m) => m.items).find((i) => i.opens === kFirst).name;
 
+// One fresh profile: its first visit and a return visit, each timed on the page's clock.
 async function firstCalculator(browser, url) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     const loaded = [];
-    page.on("response", (response) => loaded.push({ url: response.url(), type: response.request().resourceType() }));
+    const noting = (response) => loaded.push({ url: response.url(), type: response.request().resourceType() });
+    page.on("response", noting);
     await page.evaluateOnNewDocument((form, item) => {
         // Presses the menu item as soon as the page says it is ready, and notes when the
         // dialog stands open: all in the page, on its own clock (0 = navigation).
@@ -38,11 +42,17 @@ async function firstCalculator(browser, url) {
             if (document.querySelector(`dialog[data-name="${form}"][open]`)) window.__openAt = performance.now();
         }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
     }, kFirst, kFirstItem);
-    await page.goto(url);
-    await page.waitForFunction(() => window.__openAt !== undefined, { timeout: 30000 });
-    const times = await page.evaluate(() => ({ ready: window.__readyAt, open: window.__openAt }));
+    const visit = async () => {
+        await page.goto(url);
+        await page.waitForFunction(() => window.__openAt !== undefined, { timeout: 30000 });
+        return page.evaluate(() => ({ ready: window.__readyAt, open: window.__openAt }));
+    };
+    const times = await visit();
+    page.off("response", noting);
+    await page.goto("about:blank");
+    const again = await visit();
     await context.close();
-    return { times, loaded };
+    return { times, again, loaded };
 }
 
 function compressedBytes(loaded, url) {
@@ -112,6 +122,7 @@ try {
         startup: {
             readyMs: median(runs.map((r) => r.times.ready)),
             firstCalculatorMs: median(runs.map((r) => r.times.open)),
+            returnVisitMs: median(runs.map((r) => r.again.open)),
             runs: kRuns,
         },
         commandMs: await commandTimes(browser, url),

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The browser edition's benchmarks beside the desktop program's start-up, in one run on this
 # machine: what the first page loads (gzip -9, as a host sends it), the time from navigation
-# to the first calculator open and ready in headless Chromium against the desktop program's
-# from process start to its first paint on a private Xvfb (a preloaded library ends it right
-# after that paint), and each command's time in the page. Medians of several runs.
+# to the first calculator open and ready in headless Chromium (a first visit and a return
+# visit) against the desktop program's from process start to its first paint on a private
+# Xvfb (a preloaded library ends it right after that paint), and each command's time in the
+# page. Medians of several runs.
 #   bench/web/measure.sh [build folder] [runs]
 # The build folder (default build-test) holds the desktop program and the preloaded library;
 # VELQORN_WEB_SITE names the site (default build-web/site, from ./scripts/web --build-only).
@@ -47,9 +48,11 @@ console.log("What the first page loads until the first calculator is open (gzip 
 for (const f of web.firstPage.files) console.log(`  ${f.path.padEnd(24)} ${String(f.bytes).padStart(8)} B, ${String(f.gzip).padStart(7)} B gzip`);
 console.log(`  together: ${kib(web.firstPage.gzip)} KiB gzip; web fonts: ${web.firstPage.fonts}`);
 const first = web.startup.firstCalculatorMs;
-console.log(`Start-up, median of ${web.startup.runs} runs: the page ready ${web.startup.readyMs.toFixed(0)} ms, ` +
-    `the first calculator open ${first.toFixed(0)} ms; the desktop program's first paint ${desktop} ms; ` +
-    `ratio ${(first / desktop).toFixed(2)}x`);
+const again = web.startup.returnVisitMs;
+console.log(`Start-up, median of ${web.startup.runs} runs: the desktop program's first paint ${desktop} ms;`);
+console.log(`  first visit: the page ready ${web.startup.readyMs.toFixed(0)} ms, ` +
+    `the first calculator open ${first.toFixed(0)} ms, ratio ${(first / desktop).toFixed(2)}x`);
+console.log(`  return visit: the first calculator open ${again.toFixed(0)} ms, ratio ${(again / desktop).toFixed(2)}x`);
 console.log("Each command in the page, the core's run on the form's start texts (median of 51 batches of 20):");
 const times = Object.entries(web.commandMs);
 for (const [name, ms] of times) console.log(`  ${name.padEnd(28)} ${(ms * 1000).toFixed(0).padStart(6)} µs`);

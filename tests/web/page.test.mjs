@@ -293,6 +293,39 @@ for (const name of kBrowsers) {
             await page.close();
         });
 
+        test("a calculator chosen while the core still loads opens once the core is there", { skip: kFixture }, async () => {
+            const page = await browser.newPage();
+            const faults = [];
+            page.on("pageerror", (error) => faults.push(error.message ?? String(error)));
+            await page.evaluateOnNewDocument(() => {
+                // The core's WebAssembly is held back until the test lets it go.
+                const gate = new Promise((resolve) => (window.__releaseCore = resolve));
+                for (const name of ["instantiate", "instantiateStreaming"]) {
+                    const original = WebAssembly[name];
+                    WebAssembly[name] = async (...args) => {
+                        await gate;
+                        return original.apply(WebAssembly, args);
+                    };
+                }
+            });
+            const { siteUrl } = await import("./harness.mjs");
+            await page.goto(await siteUrl());
+            const form = kCalculators[0].name;
+            const [menu, item] = menuPathTo(form);
+            await page.click(`[data-name="${menu}"]`);
+            await page.click(`[data-name="${item}"]`);
+            assert.equal(await page.$("html[data-ready]"), null, "the core is still held back");
+            assert.deepEqual(await openDialogs(page), []);
+            await page.evaluate(() => window.__releaseCore());
+            await page.waitForSelector(`dialog.form[data-name="${form}"][open]`);
+            assert.deepEqual(await openDialogs(page), [form]);
+            const start = Object.fromEntries(edits(formNamed(form)).map((c) => [c.name, c.text]));
+            const shown = await askCoreShowing(page, form, { edits: start, checks: {}, memo: [] });
+            assert.deepEqual(await editTexts(page, form), shown, "the start texts as the core writes them");
+            assert.deepEqual(faults, []);
+            await page.close();
+        });
+
         test("a browser without WebAssembly is told so, in Chinese and English", async () => {
             const page = await browser.newPage();
             await page.evaluateOnNewDocument(() => {

@@ -27,6 +27,18 @@ test("the server gives each file the type a browser needs", async () => {
     assert.equal((await fetch(`${url}no-such-file`)).status, 404);
 });
 
+test("the server answers a file asked for again as unchanged, and a changed one in full", async () => {
+    const url = await siteUrl();
+    const first = await fetch(url + "forms.json");
+    const tag = first.headers.get("etag");
+    assert.ok(tag, "a validator");
+    assert.equal(first.headers.get("cache-control"), "no-cache", "asked again on each visit");
+    assert.equal((await fetch(url + "forms.json", { headers: { "If-None-Match": tag } })).status, 304);
+    assert.equal((await fetch(url + "forms.json", { headers: { "If-None-Match": '"other"' } })).status, 200);
+    const other = await fetch(url + "style.css");
+    assert.notEqual(other.headers.get("etag"), tag, "each file its own validator");
+});
+
 test("no caption, label, start text or message of forms.json is typed into web/", () => {
     const texts = new Set([kForms.title, kForms.main.caption, ...kForms.main.status, ...kForms.main.memo.lines,
         kForms.main.memo.accessibleName]);
