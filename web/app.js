@@ -1,22 +1,29 @@
-// The page's start: the main window from forms.json, the calculators on demand, the core
-// from WebAssembly. Every caption and message comes from forms.json or the core.
+// The page's start: the main window from forms.json (as the module forms.js, which the
+// site's build writes from it), the calculators on demand, the core from WebAssembly. Every
+// caption and message comes from forms.json or the core.
 import { FormDialog } from "./form-dialog.js";
 import { Menubar } from "./menubar.js";
 import { localeDecimalSeparator } from "./locale.js";
+import kForms from "./forms.js";
 
 function hasWebAssembly() {
     return typeof WebAssembly === "object" && typeof WebAssembly.instantiate === "function";
 }
 
-async function loadForms() {
-    const response = await fetch("forms.json");
-    if (!response.ok) throw new Error(`forms.json: ${response.status}`);
-    return response.json();
-}
-
+// The core, from the compilation web/head-start.js began where it did; else the module
+// fetches and compiles its WebAssembly itself.
 async function loadCore() {
     const { default: VelqornCore } = await import("./velqorn-core.mjs");
-    return VelqornCore();
+    const compiled = await globalThis.velqornCoreCompilation?.catch(() => null);
+    if (!compiled) return VelqornCore();
+    return new Promise((resolve, reject) => {
+        VelqornCore({
+            instantiateWasm(imports, receive) {
+                WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), reject);
+                return {};
+            },
+        }).then(resolve, reject);
+    });
 }
 
 // Builds the main window while the core may still be compiling; core: the promise of it.
@@ -109,18 +116,15 @@ async function start() {
         document.getElementById("no-wasm").hidden = false;
         return;
     }
-    // The core compiles off the main thread while the page builds its windows and asks for
-    // the language's decimal separator (the first such question costs tens of milliseconds).
+    // The core compiles off the main thread while the page builds its windows.
     const core = loadCore();
     core.catch(() => {}); // reported once the windows wait for it
-    const forms = await loadForms();
     const separator = localeDecimalSeparator();
-    const attached = buildMain(forms, core.then((ready) => {
+    const attached = buildMain(kForms, core.then((ready) => {
         ready.setDecimalSeparator(separator);
         return ready;
     }));
-    // The first layout loads the CJK face, which takes longer than anything else the first
-    // form needs: done now, it overlaps the core's compilation.
+    // The first layout loads the CJK face: done now, it overlaps the core's instantiation.
     document.body.getBoundingClientRect();
     await attached;
     document.documentElement.dataset.ready = "true";

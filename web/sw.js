@@ -2,8 +2,8 @@
 // passes, and served from the store only when the network fails, so a new build shows at
 // once whenever the server is there.
 const kCache = "velqorn-site";
-const kStart = ["./", "index.html", "app.js", "access-key.js", "controls.js", "form-dialog.js",
-    "layout.js", "locale.js", "menubar.js", "message-box.js", "style.css", "forms.json",
+const kStart = ["./", "index.html", "head-start.js", "app.js", "access-key.js", "controls.js",
+    "form-dialog.js", "layout.js", "locale.js", "menubar.js", "message-box.js", "style.css", "forms.js",
     "velqorn-core.mjs", "velqorn-core.wasm", "manifest.webmanifest"];
 
 self.addEventListener("install", (event) => {

@@ -326,6 +326,26 @@ for (const name of kBrowsers) {
             await page.close();
         });
 
+        test("when the head's early compilation fails, the core loads its WebAssembly itself", { skip: kFixture }, async () => {
+            const page = await browser.newPage();
+            const faults = [];
+            page.on("pageerror", (error) => faults.push(error.message ?? String(error)));
+            await page.evaluateOnNewDocument(() => {
+                WebAssembly.compileStreaming = () => Promise.reject(new TypeError("refused by the test"));
+            });
+            const { siteUrl } = await import("./harness.mjs");
+            await page.goto(await siteUrl());
+            await page.waitForSelector("html[data-ready]");
+            const form = kCalculators[0];
+            await openFormFromMenu(page, form.name);
+            const button = commandButtons(form)[0].name;
+            const before = await formState(page, form.name);
+            await press(page, form.name, button);
+            assert.deepEqual(await editTexts(page, form.name), (await askCore(page, form.name, button, before)).edits);
+            assert.deepEqual(faults, []);
+            await page.close();
+        });
+
         test("a browser without WebAssembly is told so, in Chinese and English", async () => {
             const page = await browser.newPage();
             await page.evaluateOnNewDocument(() => {
