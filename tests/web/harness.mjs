@@ -36,6 +36,10 @@ export async function stopSite() {
     served = null;
 }
 
+// Chromium's sandbox stays on but where it cannot be made: for root, which it refuses, and
+// in a changed root (scripts/release-root.sh), where no user namespace can be made.
+const kChromiumSandbox = process.getuid?.() !== 0 && process.env.VELQORN_CHROMIUM_NO_SANDBOX !== "1";
+
 // name: "chromium" | "firefox"; dark: the colour scheme the browser prefers.
 export async function launch(name, { dark = false, lang = "en-US" } = {}) {
     if (name === "chromium") {
@@ -43,7 +47,7 @@ export async function launch(name, { dark = false, lang = "en-US" } = {}) {
             browser: "chrome",
             executablePath: kExecutables.chromium,
             headless: true,
-            args: ["--no-sandbox", "--disable-gpu", "--no-first-run", `--lang=${lang}`,
+            args: [...(kChromiumSandbox ? [] : ["--no-sandbox"]), "--disable-gpu", "--no-first-run", `--lang=${lang}`,
                 "--disable-features=Translate,MediaRouter", "--force-color-profile=srgb"],
             env: { ...process.env, LANGUAGE: lang.replace("-", "_") },
         });
