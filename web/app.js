@@ -44,8 +44,14 @@ function buildMain(forms, core) {
         }
         return dialogs.get(name);
     };
-    const open = (name) => (ready ? dialogFor(name)?.open() : attaching.then(() => open(name)));
     const anyOpen = () => document.querySelector("dialog[open]") !== null;
+    // A form chosen before the core is there opens once it is; the first choice only, as on
+    // the desktop, where the first form shown keeps the menus from answering until it closes.
+    let pending = null;
+    const open = (name) => {
+        if (ready) return dialogFor(name)?.open();
+        pending ??= attaching.then(() => anyOpen() || dialogFor(name)?.open(), () => {});
+    };
 
     const memo = document.createElement("textarea");
     memo.className = "main-memo";

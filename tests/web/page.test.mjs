@@ -311,13 +311,18 @@ for (const name of kBrowsers) {
             const { siteUrl } = await import("./harness.mjs");
             await page.goto(await siteUrl());
             const form = kCalculators[0].name;
-            const [menu, item] = menuPathTo(form);
-            await page.click(`[data-name="${menu}"]`);
-            await page.click(`[data-name="${item}"]`);
+            // The first choice is the one that opens; the ones after it while the core is
+            // held back open nothing, as the first form's modality would have refused them.
+            for (const chosen of [form, kCalculators[1].name, "about"]) {
+                const [menu, item] = menuPathTo(chosen);
+                await page.click(`[data-name="${menu}"]`);
+                await page.click(`[data-name="${item}"]`);
+            }
             assert.equal(await page.$("html[data-ready]"), null, "the core is still held back");
             assert.deepEqual(await openDialogs(page), []);
             await page.evaluate(() => window.__releaseCore());
             await page.waitForSelector(`dialog.form[data-name="${form}"][open]`);
+            await settle(page);
             assert.deepEqual(await openDialogs(page), [form]);
             const start = Object.fromEntries(edits(formNamed(form)).map((c) => [c.name, c.text]));
             const shown = await askCoreShowing(page, form, { edits: start, checks: {}, memo: [] });
