@@ -50,7 +50,11 @@ function buildMain(forms, core) {
     let pending = null;
     const open = (name) => {
         if (ready) return dialogFor(name)?.open();
-        pending ??= attaching.then(() => anyOpen() || dialogFor(name)?.open(), () => {});
+        pending ??= attaching.then(() => {
+            if (anyOpen()) return;
+            menubar.closeAll(); // a menu opened while waiting does not stay open under the form
+            dialogFor(name)?.open();
+        }, () => {});
     };
 
     const memo = document.createElement("textarea");

@@ -318,12 +318,14 @@ for (const name of kBrowsers) {
                 await page.click(`[data-name="${menu}"]`);
                 await page.click(`[data-name="${item}"]`);
             }
+            await page.click(`[data-name="${kForms.main.menus[0].name}"]`); // a menu left open
             assert.equal(await page.$("html[data-ready]"), null, "the core is still held back");
             assert.deepEqual(await openDialogs(page), []);
             await page.evaluate(() => window.__releaseCore());
             await page.waitForSelector(`dialog.form[data-name="${form}"][open]`);
             await settle(page);
             assert.deepEqual(await openDialogs(page), [form]);
+            assert.equal(await page.$('[role="menu"]:not([hidden])'), null, "no menu stays open under the form");
             const start = Object.fromEntries(edits(formNamed(form)).map((c) => [c.name, c.text]));
             const shown = await askCoreShowing(page, form, { edits: start, checks: {}, memo: [] });
             assert.deepEqual(await editTexts(page, form), shown, "the start texts as the core writes them");
