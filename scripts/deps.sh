@@ -84,7 +84,9 @@ VELQORN_WEB_PACKAGES=(emscripten nodejs googletest cmake ninja-build dpkg-dev gc
 # Firefox ESR, driven headless by puppeteer-core (Firefox over WebDriver BiDi), the Node.js
 # that runs them, and the CJK font the page shows its Chinese captions in. (npm, a package
 # of its own on Debian but part of some Node.js builds, is installed where it is missing.)
-VELQORN_WEB_PAGE_PACKAGES=(chromium firefox-esr nodejs fonts-noto-cjk)
+# Chromium's setuid sandbox helper keeps its sandbox where no user namespace can be made: in
+# a changed root, and in many containers.
+VELQORN_WEB_PAGE_PACKAGES=(chromium chromium-sandbox firefox-esr nodejs fonts-noto-cjk)
 
 # Lets dpkg install the packages of the Debian architecture $1 beside the host's. The next
 # velqorn_install_packages of such a package updates the package lists.

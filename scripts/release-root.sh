@@ -192,12 +192,10 @@ velqorn_run_in_root() {
         cp "$authorities" "$root/etc/ssl/certs/velqorn-host-extra-ca.pem"
         trust="export NODE_EXTRA_CA_CERTS=/etc/ssl/certs/velqorn-host-extra-ca.pem && "
     fi
-    # A changed root can make no user namespace, which Chromium's sandbox is made of: the
-    # browser tests start Chromium without it there (tests/web/harness.mjs).
     velqorn_in_root "$root" "$VELQORN_CACHE/apt/$codename-$arch" \
         "$(cd "$VELQORN_SOURCE/.." && pwd)/shared" "$root$VELQORN_ROOT_HOME/shared" \
         runuser --login "$VELQORN_ROOT_USER" \
-        --command "umask 0002 && export VELQORN_CHROMIUM_NO_SANDBOX=1 && ${trust}cd ~/velqorn && $command"
+        --command "umask 0002 && ${trust}cd ~/velqorn && $command"
 }
 
 # Runs the shell command $2 in a fresh copy of this source tree, in the kept root file system

@@ -36,22 +36,47 @@ export async function stopSite() {
     served = null;
 }
 
-// Chromium's sandbox stays on but where it cannot be made: for root, which it refuses, and
-// in a changed root (scripts/release-root.sh), where no user namespace can be made.
-const kChromiumSandbox = process.getuid?.() !== 0 && process.env.VELQORN_CHROMIUM_NO_SANDBOX !== "1";
+// Chromium keeps its sandbox wherever this machine can give it one: a user namespace, or
+// Debian's setuid helper (chromium-sandbox) where none can be made, as in a changed root or
+// a container. Whether it can is learnt by starting Chromium with it: a start that Chromium
+// refuses for want of a sandbox settles it for this process, said once with Chromium's own
+// reason. Any other failure to start stays a failure.
+let chromiumSandbox = true;
+
+function launchChromium(lang, sandbox) {
+    return puppeteer.launch({
+        browser: "chrome",
+        executablePath: kExecutables.chromium,
+        headless: true,
+        args: [...(sandbox ? [] : ["--no-sandbox"]), "--disable-gpu", "--no-first-run", `--lang=${lang}`,
+            "--disable-features=Translate,MediaRouter", "--force-color-profile=srgb"],
+        env: { ...process.env, LANGUAGE: lang.replace("-", "_") },
+    });
+}
+
+async function launchChromiumSandboxedIfPossible(lang) {
+    if (!chromiumSandbox) return launchChromium(lang, false);
+    try {
+        return await launchChromium(lang, true);
+    } catch (error) {
+        const reason = sandboxRefusal(String(error?.message ?? error));
+        if (!reason) throw error;
+        chromiumSandbox = false;
+        console.error(`Chromium runs without its sandbox: it cannot make one here (${reason})`);
+        return launchChromium(lang, false);
+    }
+}
+
+// The line of a failed start's output in which Chromium refuses to run for want of a
+// sandbox (none usable, a helper set up wrongly, namespaces refused, or root), or null.
+export function sandboxRefusal(output) {
+    const line = output.split("\n").find((l) => /sandbox|namespace|as root/i.test(l));
+    return line ? line.replace(/^\s*\[[^\]]*\]\s*/, "").trim() : null;
+}
 
 // name: "chromium" | "firefox"; dark: the colour scheme the browser prefers.
 export async function launch(name, { dark = false, lang = "en-US" } = {}) {
-    if (name === "chromium") {
-        return puppeteer.launch({
-            browser: "chrome",
-            executablePath: kExecutables.chromium,
-            headless: true,
-            args: [...(kChromiumSandbox ? [] : ["--no-sandbox"]), "--disable-gpu", "--no-first-run", `--lang=${lang}`,
-                "--disable-features=Translate,MediaRouter", "--force-color-profile=srgb"],
-            env: { ...process.env, LANGUAGE: lang.replace("-", "_") },
-        });
-    }
+    if (name === "chromium") return launchChromiumSandboxedIfPossible(lang);
     return puppeteer.launch({
         browser: "firefox",
         executablePath: kExecutables.firefox,
