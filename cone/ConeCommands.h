@@ -5,9 +5,6 @@
 #include "cone/ConeValues.h"
 #include "shell/number/CommandTable.h"
 
-// The objectName of the cone window.
-inline constexpr char kConeForm[] = "FrmCalcV";
-
 using TConeCommand = void(TConeValues&);
 
 inline constexpr TCommand<TConeCommand> kConeCommands[] = {

@@ -1,16 +1,15 @@
 #pragma once
-// The cone dialog "圆锥体体积表面积等的计算": seven labelled edits bound one-to-one to the
-// seven cone values, and six buttons, each of which reads all seven edits, runs one cone
-// command and writes all seven edits back. Created showing the start values; showing or
-// closing it runs no code, so values and typed texts survive between showings.
-// Errors of a command (a text that is not a number, a floating-point fault) reach the
-// error box through the command guard and leave every edit as typed.
+// The cone dialog "圆锥体体积表面积等的计算" (ConeForm.h): seven labelled edits bound one-to-one
+// to the seven cone values, and six buttons, each of which reads all seven edits, runs one
+// cone command and writes all seven edits back. Created showing the start values; showing
+// or closing it runs no code, so values and typed texts survive between showings. Errors
+// of a command (a text that is not a number, a floating-point fault) reach the error box
+// and leave every edit as typed.
 
-#include "cone/ConeFields.h"
 #include "platform/Controls.h"
-#include "shell/binding/FieldBinding.h"
+#include "shell/binding/CalculatorForm.h"
 
-class TFrmCalcV : public TForm {
+class TFrmCalcV : public TCalculatorForm {
     Q_OBJECT
 public:
     explicit TFrmCalcV(QWidget* parent = nullptr);
@@ -33,20 +32,12 @@ public:
     TBitBtn* BtnCalcSDi;
     TBitBtn* BtnCalcS1;
 
-    void BtnCalcVClick();
-    void BitBtn2Click();
-    void BtnCalcSDiClick();
-    void BtnCalcS1Click();
-    void BtnCalcYuanZhuiHClick();
-    void CalcYuanZhuiRClick();
-
-private:
-    // R, Angle, S, H, V, SDi and S1 in that order. Kept as one TConeValues because every
-    // cone command takes the seven together; separate doubles would have to be copied
-    // into one and back around each command.
-    TConeValues Values;
-    // The seven edits bound to Values by kConeFields: read, the command, shown.
-    TFieldBinding<TConeValues> Fields{*this, Values, kConeFields};
+    void BtnCalcVClick() { Press(*BtnCalcV); }
+    void BitBtn2Click() { Press(*BitBtn2); }
+    void BtnCalcSDiClick() { Press(*BtnCalcSDi); }
+    void BtnCalcS1Click() { Press(*BtnCalcS1); }
+    void BtnCalcYuanZhuiHClick() { Press(*BtnCalcYuanZhuiH); }
+    void CalcYuanZhuiRClick() { Press(*CalcYuanZhuiR); }
 };
 
 extern TFrmCalcV* FrmCalcV;

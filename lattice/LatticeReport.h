@@ -8,8 +8,6 @@
 #include "shell/number/CommandTable.h"
 #include "shell/number/TextLines.h"
 
-// The objectName of the window.
-inline constexpr char kLatticeForm[] = "FrmCalcCube";
 // The objectName of the check box "每次显示前清空显示区".
 inline constexpr char kLatticeAutoClearCheck[] = "ChkAutoClear";
 

@@ -1,15 +1,15 @@
 #pragma once
-// The lattice dialog: the edges a, b, c of a crystal cell and the mass M of a lattice
-// point in four edits; one button appends the lattice report (eight nodes, a header and
-// the 64 distances) to the memo, which is emptied first while the check box is checked.
-// A bad text stops the command before the memo changes; an overflow in the report stops
-// it after the lines written so far, and the edits keep what was typed.
+// The lattice dialog "计算立方体晶体的数据" (LatticeForm.h): the edges a, b, c of a crystal
+// cell and the mass M of a lattice point in four edits; one button appends the lattice
+// report (eight nodes, a header and the 64 distances) to the memo, which is emptied first
+// while the check box is checked. A bad text stops the command before the memo changes; an
+// overflow in the report stops it after the lines written so far, and the edits keep what
+// was typed.
 
-#include "lattice/LatticeFields.h"
 #include "platform/Controls.h"
-#include "shell/binding/FieldBinding.h"
+#include "shell/binding/CalculatorForm.h"
 
-class TFrmCalcCube : public TForm {
+class TFrmCalcCube : public TCalculatorForm {
     Q_OBJECT
 public:
     explicit TFrmCalcCube(QWidget* parent = nullptr);
@@ -25,14 +25,7 @@ public:
     TCheckBox* ChkAutoClear;
     TImage* ImgCy;
 
-    void BtnCalcClick();
-
-private:
-    // Empties the memo while the check box is checked, then appends the report of lattice.
-    void AppendReport(TCubeLattice& lattice);
-
-    TCubeLattice Lattice; // a, b, c and M are the values of the four edits
-    TFieldBinding<TCubeLattice> Fields{*this, Lattice, kLatticeFields};
+    void BtnCalcClick() { Press(*BtnCalc); }
 };
 
 extern TFrmCalcCube* FrmCalcCube;

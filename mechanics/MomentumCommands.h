@@ -7,9 +7,6 @@
 #include "mechanics/Uyundongxue.h"
 #include "shell/number/CommandTable.h"
 
-// The objectName of the window.
-inline constexpr char kMomentumForm[] = "FrmCalcMVEv";
-
 using TMomentumCommand = void(TMomentumValues&);
 
 inline constexpr TCommand<TMomentumCommand> kMomentumCommands[] = {

@@ -7,9 +7,6 @@
 #include "mechanics/Uyundongxue.h"
 #include "shell/number/CommandTable.h"
 
-// The objectName of the window.
-inline constexpr char kTwoBallForm[] = "Frm2Ball";
-
 using TTwoBallCommand = void(TTwoBallValues&);
 
 inline constexpr TCommand<TTwoBallCommand> kTwoBallCommands[] = {

@@ -1,13 +1,13 @@
 #pragma once
-// The two-ball collision dialog: the masses and velocities of two balls before a
-// one-dimensional elastic collision, and both velocities after it. Only the four inputs
-// are read and only the two results are written; the inputs keep their texts as typed.
+// The two-ball collision dialog "2球的一维碰撞运动计算" (TwoBallForm.h): the masses and
+// velocities of two balls before a one-dimensional elastic collision, and both velocities
+// after it. Only the four inputs are read and only the two results are written; the inputs
+// keep their texts as typed.
 
-#include "mechanics/TwoBallFields.h"
 #include "platform/Controls.h"
-#include "shell/binding/FieldBinding.h"
+#include "shell/binding/CalculatorForm.h"
 
-class TFrm2Ball : public TForm {
+class TFrm2Ball : public TCalculatorForm {
     Q_OBJECT
 public:
     explicit TFrm2Ball(QWidget* parent = nullptr);
@@ -23,12 +23,7 @@ public:
     TBitBtn* BtnCalc;
     TBitBtn* BtnClose;
 
-    void BtnCalcClick();
-
-private:
-    TTwoBallValues Values; // m1, m2, v01, v02, v11, v12, all 0 at first
-    // Reads the four input edits, shows the two result edits.
-    TFieldBinding<TTwoBallValues> Fields{*this, Values, kTwoBallInputs, kTwoBallResults};
+    void BtnCalcClick() { Press(*BtnCalc); }
 };
 
 extern TFrm2Ball* Frm2Ball;

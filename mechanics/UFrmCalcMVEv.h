@@ -1,13 +1,13 @@
 #pragma once
-// The mass, velocity, momentum and kinetic-energy dialog of one body. Every command
-// reads all four edits (m, v, P, Ev), applies its one formula and writes all four back,
-// so a bad text in any edit stops every command and a division fault rewrites nothing.
+// The mass, velocity, momentum and kinetic-energy dialog of one body (MomentumForm.h).
+// Every command reads all four edits (m, v, P, Ev), applies its one formula and writes all
+// four back, so a bad text in any edit stops every command and a division fault rewrites
+// nothing.
 
-#include "mechanics/MomentumFields.h"
 #include "platform/Controls.h"
-#include "shell/binding/FieldBinding.h"
+#include "shell/binding/CalculatorForm.h"
 
-class TFrmCalcMVEv : public TForm {
+class TFrmCalcMVEv : public TCalculatorForm {
     Q_OBJECT
 public:
     explicit TFrmCalcMVEv(QWidget* parent = nullptr);
@@ -23,14 +23,10 @@ public:
     TBitBtn* BtnCalcM;
     TBitBtn* BtnCalcV;
 
-    void BtnCalcPClick();
-    void BtnCalcEvClick();
-    void BtnCalcMClick();
-    void BtnCalcVClick();
-
-private:
-    TMomentumValues Values; // m, v, P, Ev, all 0 at first
-    TFieldBinding<TMomentumValues> Fields{*this, Values, kMomentumFields};
+    void BtnCalcPClick() { Press(*BtnCalcP); }
+    void BtnCalcEvClick() { Press(*BtnCalcEv); }
+    void BtnCalcMClick() { Press(*BtnCalcM); }
+    void BtnCalcVClick() { Press(*BtnCalcV); }
 };
 
 extern TFrmCalcMVEv* FrmCalcMVEv;

@@ -6,9 +6,6 @@
 #include "particle4d/ParticleFields.h"
 #include "shell/number/CommandTable.h"
 
-// The objectName of the window.
-inline constexpr char kParticleForm[] = "FrmCalc4DNums";
-
 using TParticleCommand = void(TParticleValues&);
 
 inline constexpr TCommand<TParticleCommand> kParticleCommands[] = {

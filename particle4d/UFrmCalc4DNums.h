@@ -1,17 +1,15 @@
 #pragma once
-// The particle dialog "4维参数质点的基本计算": particle 1, particle 2 and the result, each
-// as five labelled edits (x, y, z, t, m) bound to a TD4Num. Every showing writes the three
-// values into all fifteen edits (FormShow). Add and subtract read all fifteen edits, form
-// NumResult = Num1 ± Num2 and write all fifteen back; copy puts the six-line listing of
-// NumResult, as stored, on the clipboard and confirms it in a message box. Errors of a
-// command reach the error box through the command guard and leave every edit as typed.
+// The particle dialog "4维参数质点的基本计算" (ParticleForm.h): particle 1, particle 2 and the
+// result, each as five labelled edits (x, y, z, t, m) bound to a TD4Num. Every showing
+// writes the three values into all fifteen edits (FormShow). Add and subtract read all
+// fifteen edits, form NumResult = Num1 ± Num2 and write all fifteen back; copy puts the
+// six-line listing of NumResult, as stored, on the clipboard and confirms it in a message
+// box. Errors of a command reach the error box and leave every edit as typed.
 
-#include "particle4d/ParticleCopy.h"
-#include "particle4d/ParticleFields.h"
 #include "platform/Controls.h"
-#include "shell/binding/FieldBinding.h"
+#include "shell/binding/CalculatorForm.h"
 
-class TFrmCalc4DNums : public TForm {
+class TFrmCalc4DNums : public TCalculatorForm {
     Q_OBJECT
 public:
     explicit TFrmCalc4DNums(QWidget* parent = nullptr);
@@ -37,18 +35,10 @@ public:
     TBitBtn* BtnCopyResult;
     TBitBtn* BitBtn1;
 
-    void FormShow();
-    void Btn1And2AddClick();
-    void Btn1And2SubClick();
-    void BtnCopyResultClick();
-
-private:
-    // Puts a successful copy on the clipboard, then shows the copy's box.
-    void ShowCopy(const TParticleCopy& copy);
-
-    TParticleValues Values; // Num1, Num2, NumResult
-    // The fifteen edits bound to Values by kParticleFields.
-    TFieldBinding<TParticleValues> Fields{*this, Values, kParticleFields};
+    void FormShow() { Open(); }
+    void Btn1And2AddClick() { Press(*Btn1And2Add); }
+    void Btn1And2SubClick() { Press(*Btn1And2Sub); }
+    void BtnCopyResultClick() { Press(*BtnCopyResult); }
 };
 
 extern TFrmCalc4DNums* FrmCalc4DNums;

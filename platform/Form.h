@@ -18,18 +18,18 @@ public:
     // Closing (or hiding) ends an opening; see showEvent.
     void setVisible(bool visible) override;
 
-Q_SIGNALS:
-    // Emitted each time the form is opened (not when the window system merely shows it
-    // again), before it appears: the hook of a window that refreshes its edits on opening.
-    void Shown();
-
-protected:
     // A fixed frame with a close box and no minimise or maximise box, around a client
     // area of the given size.
     void SetDialogBorder(int clientWidth, int clientHeight);
     // An ordinary sizeable frame around a client area of the given size.
     void SetSizeableBorder(int clientWidth, int clientHeight);
 
+Q_SIGNALS:
+    // Emitted each time the form is opened (not when the window system merely shows it
+    // again), before it appears: the hook of a window that refreshes its edits on opening.
+    void Shown();
+
+protected:
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -4,9 +4,9 @@
 
 #include <QIcon>
 
-// Every size of the program's icon (48 and 256 pixels), decoded at once: ask for it when
-// the picture is needed.
+// Every size of the program's icon the main window's description names (48 and 256
+// pixels), decoded at once: ask for it when the picture is needed.
 QIcon ApplicationIcon();
-// The icon every window carries for the desktop: the 48-pixel picture, decoded when first
-// drawn.
+// The icon every window carries for the desktop: the smallest picture (48 pixels),
+// decoded when first drawn.
 QIcon WindowIcon();

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-// Creates every window once, in this order, into its global reference: FrmMain,
-// FrmCalcV, AboutBox, FrmCalcCube, FrmCalc4DNums, Frm2Ball, FrmCalcMVEv.
+// Creates every window once into its global reference: FrmMain, then the listed forms'
+// windows in the list's order (shell/forms/FormList.h).
 void CreateWindows();
 
 // Sets the arithmetic environment and the decimal separator, creates the application

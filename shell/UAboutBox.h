@@ -1,5 +1,6 @@
 #pragma once
-// The About box: the program's icon, name and version, and the rights notice.
+// The About box (shell/forms/AboutBoxForm.h): the program's icon, name and version, and the
+// rights notice; OK closes it.
 
 #include "platform/Controls.h"
 

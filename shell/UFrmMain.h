@@ -1,6 +1,7 @@
 #pragma once
-// The main window: a scratch memo, the status bar and the menu from which every
-// calculator and the About box are shown modally, the help command and the exit.
+// The main window (shell/forms/MainWindowDescription.h): a scratch memo, the status bar and
+// the menu from which every listed form (shell/forms/FormList.h) is shown modally, the help
+// command and the exit.
 
 #include "platform/Controls.h"
 
@@ -29,13 +30,17 @@ public:
     TMenuItem* MnuCalcMVPEv;
 
     void MnuExitClick();
-    void MnuVClick();
-    void MnuAboutClick();
+    void MnuVClick() { ShowFormOf(*MnuV); }
+    void MnuAboutClick() { ShowFormOf(*MnuAbout); }
     void MnuContentClick();
-    void MnuCubeClick();
-    void Mnu4DClick();
-    void Mnu2BallClick();
-    void MnuCalcMVPEvClick();
+    void MnuCubeClick() { ShowFormOf(*MnuCube); }
+    void Mnu4DClick() { ShowFormOf(*Mnu4D); }
+    void Mnu2BallClick() { ShowFormOf(*Mnu2Ball); }
+    void MnuCalcMVPEvClick() { ShowFormOf(*MnuCalcMVPEv); }
+
+private:
+    // Shows the form that item opens modally; returns when it is closed.
+    static void ShowFormOf(const TMenuItem& item);
 };
 
 extern TFrmMain* FrmMain;

@@ -3,7 +3,7 @@
 // shown maximized; no dialogs and no icon. What the calculator spends beyond this program
 // on its way to the first paint is the cost of its dialogs, icon and layers.
 
-#include "shell/ProductFacts.h"
+#include "shell/forms/ProductFacts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     font.setPixelSize(12);
 
     QMainWindow window;
-    window.setWindowTitle(Product::Title());
+    window.setWindowTitle(QString::fromUtf8(Product::kTitle));
     window.setFont(font);
     window.resize(928, 480);
 
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     auto* ready = new QLabel(QStringLiteral("就绪"), statusBar);
     ready->setFixedWidth(50);
     statusBar->addWidget(ready);
-    statusBar->addWidget(new QLabel(Product::RightsNotice(), statusBar), 1);
+    statusBar->addWidget(new QLabel(QString::fromUtf8(Product::kRightsNotice), statusBar), 1);
     window.setStatusBar(statusBar);
 
     auto* menuBar = new QMenuBar(&window);

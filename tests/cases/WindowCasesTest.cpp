@@ -1,7 +1,7 @@
 // The shared window cases replayed on the desktop's real windows, as a user works them:
 // each case opens its form modally on a freshly started program, types its texts, sets its
 // check boxes and presses its buttons, step by step; then every edit of the form, the memo,
-// the clipboard and the one message box (or none) must be as the case expects.
+// the clipboard and the message boxes (or none) must be as the case expects.
 
 #include "platform/Application.h"
 #include "platform/Form.h"
@@ -151,16 +151,21 @@ protected:
         }
     }
 
-    void ExpectBox(const QJsonObject& expected) const {
-        if (!expected.contains(QStringLiteral("box"))) {
-            for (const RecordedBox& box : boxes.Boxes())
-                ADD_FAILURE() << "a box nobody expected: " << box.text.toStdString();
-            return;
+    // The one box of "box", or every box of "boxes" in order, or none; a caption is
+    // checked where the case gives one.
+    void ExpectBoxes(const QJsonObject& expected) const {
+        QJsonArray wanted = expected[QStringLiteral("boxes")].toArray();
+        if (expected.contains(QStringLiteral("box")))
+            wanted = {expected[QStringLiteral("box")]};
+        const std::vector<RecordedBox>& shown = boxes.Boxes();
+        EXPECT_EQ(shown.size(), static_cast<std::size_t>(wanted.size())) << "the boxes shown";
+        for (qsizetype i = 0; i < wanted.size() && i < static_cast<qsizetype>(shown.size()); ++i) {
+            const QJsonObject box = wanted[i].toObject();
+            const RecordedBox& seen = shown[static_cast<std::size_t>(i)];
+            EXPECT_EQ(seen.text, box[QStringLiteral("text")].toString()) << "box " << i;
+            if (box.contains(QStringLiteral("caption")))
+                EXPECT_EQ(seen.caption, box[QStringLiteral("caption")].toString()) << "box " << i;
         }
-        const QJsonObject box = expected[QStringLiteral("box")].toObject();
-        const RecordedBox shown = boxes.Only();
-        EXPECT_EQ(shown.text, box[QStringLiteral("text")].toString());
-        EXPECT_EQ(shown.caption, box[QStringLiteral("caption")].toString());
     }
 
     static void ExpectClipboard(const QJsonObject& expected) {
@@ -194,7 +199,7 @@ TEST_P(WindowCaseTest, EndsAsTheCaseSays) {
         EXPECT_TRUE(form->isVisible()) << "the form closed";
     });
     ExpectClipboard(expected);
-    ExpectBox(expected);
+    ExpectBoxes(expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shared, WindowCaseTest, ::testing::ValuesIn(LoadCases()), CaseTestName());

@@ -272,7 +272,7 @@ TEST_F(LatticeWindowTest, ReopeningShowsTheLastReportTextsAndBox) {
 
 // The picture as drawn: black lines, every pixel either opaque or transparent.
 QImage DrawnPicture() {
-    return QImage(QStringLiteral(":/images/lattice-cell.png"))
+    return QImage(QStringLiteral(":/lattice/resources/lattice-cell.png"))
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

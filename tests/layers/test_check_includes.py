@@ -10,28 +10,32 @@ CLEAN = {
     "shell/number/Extended.h": '#include <cstdint>\n',
     "shell/binding/Command.h": '#include "shell/number/Exceptions.h"\n#include <QObject>\n',
     "platform/Form.h": '#include <QDialog>\n',
+    "shell/forms/Calculator.h": '#include "shell/number/Extended.h"\n',
+    "shell/binding/FormBuilder.h": '#include "shell/forms/Calculator.h"\n#include <QWidget>\n',
     "cone/ConeValues.h": '#include "shell/number/Extended.h"\n',
-    "cone/UFrmCaLcV.h": '#include "cone/ConeValues.h"\n#include "shell/binding/Command.h"\n',
-    "shell/UFrmMain.cpp": '#include "cone/UFrmCaLcV.h"\n#include "platform/Form.h"\n',
-    "web/core/CoreForms.cpp": '#include "cone/ConeValues.h"\n#include "web/core/CoreForms.h"\n',
-    "web/core/CoreForms.h": '#include "shell/number/Extended.h"\n',
-    "web/facts/ExportForms.cpp": '#include "shell/UFrmMain.h"\n#include <QJsonDocument>\n',
+    "cone/ConeForm.h": '#include "cone/ConeValues.h"\n#include "shell/forms/Calculator.h"\n',
+    "cone/UFrmCaLcV.h": '#include "cone/ConeForm.h"\n#include "shell/binding/Command.h"\n',
+    "lattice/UFrmCalcCube.h": '#include "shell/binding/Command.h"\n',
+    "shell/UFrmMain.cpp": '#include "shell/forms/Calculator.h"\n#include "platform/Form.h"\n',
+    "web/core/VelqornCore.cpp": '#include "cone/ConeForm.h"\n#include "web/core/Forms.h"\n',
+    "web/core/Forms.h": '#include "shell/forms/Calculator.h"\n',
 }
 
 WRONG = [
     ("shell/number/Extended.h", '#include <QString>\n'),
     ("shell/number/Extended.h", '#include "shell/binding/Command.h"\n'),
     ("platform/Form.h", '#include "shell/number/Extended.h"\n'),
+    ("platform/Form.h", '#include "shell/forms/Calculator.h"\n'),
+    ("shell/forms/Calculator.h", '#include <QString>\n'),
+    ("shell/forms/Calculator.h", '#include "cone/ConeValues.h"\n'),
     ("cone/ConeValues.h", '#include <QtCore/QString>\n'),
     ("cone/ConeValues.h", '#include "platform/Form.h"\n'),
     ("cone/UFrmCaLcV.h", '#include "shell/UFrmMain.h"\n'),
     ("cone/UFrmCaLcV.h", '#include "lattice/CubeLattice.h"\n'),
     ("shell/binding/Command.h", '#include "cone/UFrmCaLcV.h"\n'),
-    ("web/core/CoreForms.cpp", '#include <QString>\n'),
-    ("web/core/CoreForms.cpp", '#include "cone/UFrmCaLcV.h"\n'),
-    ("web/core/CoreForms.cpp", '#include "shell/binding/Command.h"\n'),
-    ("web/core/CoreForms.cpp", '#include "web/facts/FormsDocument.h"\n'),
-    ("shell/UFrmMain.cpp", '#include "web/facts/FormsDocument.h"\n'),
+    ("web/core/VelqornCore.cpp", '#include <QString>\n'),
+    ("web/core/VelqornCore.cpp", '#include "cone/UFrmCaLcV.h"\n'),
+    ("web/core/VelqornCore.cpp", '#include "shell/binding/Command.h"\n'),
 ]
 
 
@@ -45,8 +49,6 @@ class CheckIncludes(unittest.TestCase):
             for name, text in files.items():
                 (root / name).parent.mkdir(parents=True, exist_ok=True)
                 (root / name).write_text(text, encoding="utf-8")
-            for folder_name in check_includes.CALCULATORS:
-                (root / folder_name).mkdir(exist_ok=True)
             return list(check_includes.wrong_includes(root))
 
     def test_a_tree_whose_includes_point_one_way_passes(self):

@@ -216,10 +216,12 @@ TEST_F(StartupTest, AFloatingPointFaultSetsTheArithmeticEnvironmentAgain) {
     EXPECT_EQ(boxes.Only().text, QStringLiteral("Floating point overflow."));
 }
 
-TEST_F(StartupTest, TheSquareRootOfANegativeNumberShowsItsOwnBoxAndGoesOn) {
+// The square root's box is a command's, shown on the road every command takes
+// (shell/forms/Calculator.h): start-up makes none of its own.
+TEST_F(StartupTest, TheSquareRootOfANegativeNumberOutsideACommandShowsNoBox) {
     const Extended root = Sqrt(-1);
     EXPECT_TRUE(root.IsNaN());
-    ExpectSqrtDomainErrorBox(boxes.Only());
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 // A recorder puts back the presenter it replaced: every box after it ends reaches the one

@@ -7,7 +7,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
     closeMessageBox, editTexts, kBrowsers, kFixture, kSource, launchNamed, memoLines, messageBox,
-    openFormFromMenu, openPage, press, reload, setCheck, stopSite, typeInto,
+    openFormFromMenu, openPage, press, reload, setCheck, settle, stopSite, typeInto,
 } from "./harness.mjs";
 
 const kCases = process.env.VELQORN_WEB_CASES ?? join(kSource, "tests/cases/window-cases.json");
@@ -18,7 +18,7 @@ const skip = !existsSync(kCases) ? `no ${kCases}`
 after(stopSite);
 
 // Every box a step showed is closed before the next step, as the desktop's replay answers
-// each box; the case expects the one box the whole run showed, or none.
+// each box; the case expects every box the whole run showed, in order, or none.
 async function replay(page, windowCase) {
     await openFormFromMenu(page, windowCase.form);
     const boxes = [];
@@ -26,10 +26,10 @@ async function replay(page, windowCase) {
         for (const [name, checked] of Object.entries(step.check ?? {})) await setCheck(page, windowCase.form, name, checked);
         for (const [name, text] of Object.entries(step.type ?? {})) await typeInto(page, windowCase.form, name, text);
         await press(page, windowCase.form, step.press);
-        const box = await messageBox(page);
-        if (box) {
+        for (let box = await messageBox(page); box; box = await messageBox(page)) {
             boxes.push(box);
             await closeMessageBox(page);
+            await settle(page);
         }
     }
     return {
@@ -64,13 +64,12 @@ for (const name of kBrowsers) {
                     assert.equal(shown.memo?.[Number(index)], line, `the memo's line ${index}`);
                 }
                 if (expect.clipboard !== undefined) assert.equal(shown.clipboard, expect.clipboard, "the clipboard");
-                if (expect.box) {
-                    assert.equal(shown.boxes.length, 1, "one box");
-                    assert.equal(shown.boxes[0].text, expect.box.text, "the box's text");
-                    if (expect.box.caption !== undefined) assert.equal(shown.boxes[0].caption, expect.box.caption, "the box's caption");
-                } else {
-                    assert.deepEqual(shown.boxes, [], "no box");
-                }
+                const boxes = expect.box ? [expect.box] : expect.boxes ?? [];
+                assert.equal(shown.boxes.length, boxes.length, "the boxes shown");
+                boxes.forEach((box, i) => {
+                    assert.equal(shown.boxes[i].text, box.text, `box ${i}'s text`);
+                    if (box.caption !== undefined) assert.equal(shown.boxes[i].caption, box.caption, `box ${i}'s caption`);
+                });
                 assert.deepEqual(faults, []);
             });
         }
