@@ -5,6 +5,25 @@
 # compiler cache, and (scripts/release-root.sh) the root file systems of other releases.
 VELQORN_CACHE=${VELQORN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velqorn}
 
+# Begins the stage named $1 of a script's run, ending the one before it: prints "== name"
+# when it begins and "== name took N s" when it ends. An empty name ends the last one.
+velqorn_stage() {
+    [ -z "${velqorn_stage_name:-}" ] ||
+        echo "== $velqorn_stage_name took $((SECONDS - velqorn_stage_started)) s"
+    velqorn_stage_name=$1
+    velqorn_stage_started=$SECONDS
+    [ -z "$velqorn_stage_name" ] || echo "== $velqorn_stage_name"
+}
+
+# Runs "$@" after the first argument, a name, and prints how long it took.
+velqorn_timed() {
+    local name=$1 started=$SECONDS status=0
+    shift
+    "$@" || status=$?
+    echo "== $name took $((SECONDS - started)) s"
+    return $status
+}
+
 # Installs the Debian packages named in "$@" that are missing; silent when none is.
 velqorn_install_packages() {
     local missing=() package
@@ -99,16 +118,17 @@ velqorn_add_architecture() {
     "${sudo[@]}" dpkg --add-architecture "$1"
 }
 
-# Configures the build folder $1 (out of tree) with the CMake options that follow, to build
-# through the compiler cache kept in $VELQORN_CACHE/ccache.
+# Configures the build folder $2 from the CMake preset $1 (CMakePresets.json, where every
+# configuration's options stand), with the options that follow on top, to build through the
+# compiler cache kept in $VELQORN_CACHE/ccache.
 velqorn_configure() {
-    local dir=$1
-    shift
+    local preset=$1 dir=$2
+    shift 2
     export CCACHE_DIR=${CCACHE_DIR:-$VELQORN_CACHE/ccache}
-    cmake -S "$VELQORN_SOURCE" -B "$dir" -G Ninja -Wno-dev "$@" >/dev/null
+    (cd "$VELQORN_SOURCE" && cmake --preset "$preset" -B "$dir" "$@" >/dev/null)
 }
 
 # Configures as velqorn_configure and builds everything.
 velqorn_build() {
-    velqorn_configure "$@" && cmake --build "$1"
+    velqorn_configure "$@" && cmake --build "$2"
 }

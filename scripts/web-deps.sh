@@ -577,11 +577,23 @@ velqorn_web_googletest() {
     fi
 }
 
-# Runs "$@" after the first argument, a name, and prints how long it took.
-velqorn_timed() {
-    local name=$1 started=$SECONDS status=0
-    shift
-    "$@" || status=$?
-    echo "== $name took $((SECONDS - started)) s"
-    return $status
+# Makes ready what the WebAssembly build needs, each part timed: the packages, emscripten's
+# cache and system libraries, GMP and MPFR, GoogleTest; and tells the preset "wasm"
+# (CMakePresets.json) where they are: emscripten's toolchain, the folders to find the
+# libraries in, and how Node.js runs what the build makes.
+velqorn_web_prepare() {
+    velqorn_timed "Packages" velqorn_install_packages "${VELQORN_WEB_PACKAGES[@]}"
+    velqorn_web_environment
+    echo "emscripten $VELQORN_EMSCRIPTEN_VERSION, its cache in $EM_CACHE"
+    velqorn_timed "Emscripten's system libraries" velqorn_web_system_libraries
+    echo "Node.js runs what emscripten builds as: ${VELQORN_NODE[*]}"
+    velqorn_timed "GMP and MPFR for WebAssembly" velqorn_web_gmp_mpfr
+    echo "In $VELQORN_WASM_GMP_MPFR"
+    velqorn_timed "GoogleTest for WebAssembly" velqorn_web_googletest
+    echo "In $VELQORN_WASM_GOOGLETEST"
+    export VELQORN_EMSCRIPTEN_TOOLCHAIN
+    VELQORN_EMSCRIPTEN_TOOLCHAIN=$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake
+    export VELQORN_WASM_FIND_ROOT_PATH="$VELQORN_WASM_GMP_MPFR;$VELQORN_WASM_GOOGLETEST"
+    VELQORN_WASM_EMULATOR=$(IFS=';' && echo "${VELQORN_NODE[*]}")
+    export VELQORN_WASM_EMULATOR
 }

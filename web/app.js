@@ -40,7 +40,7 @@ function buildMain(forms, core) {
         if (!dialogs.has(name)) {
             const form = forms.forms.find((f) => f.name === name);
             if (!form) return null;
-            dialogs.set(name, new FormDialog(form, ready, forms.title));
+            dialogs.set(name, new FormDialog(form, ready, { title: forms.title, program: forms.program }));
         }
         return dialogs.get(name);
     };
@@ -73,9 +73,6 @@ function buildMain(forms, core) {
                 break;
             case "help":
                 window.open("help/index.html", "_blank", "noopener");
-                break;
-            case "about":
-                open("AboutBox");
                 break;
             default:
                 open(item.opens);

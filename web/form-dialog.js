@@ -1,18 +1,24 @@
 // One of the desktop's modal forms as a <dialog>: built once from forms.json and kept, so
-// that its texts stay as they were between openings, as the desktop's windows do. Its
-// command buttons run through the core; its close button closes it.
+// that its texts stay as they were between openings, as the desktop's windows do. Once
+// built, at each opening and at each press of a command button it hands the core its state
+// and shows what the core gives back, step by step (web/core/VelqornCore.cpp); its close
+// button closes it.
 import { buildControls } from "./controls.js";
 import { keyOfEvent } from "./access-key.js";
 import { showMessageBox } from "./message-box.js";
 import { chooseLayout } from "./layout.js";
 
 export class FormDialog {
-    // form: one entry of forms.json "forms"; core: the wasm module; title: forms.json "title".
-    constructor(form, core, title) {
+    // form: one entry of forms.json "forms"; core: the wasm module; captions: forms.json's
+    // "title" (the application's boxes) and "program" (the math library's box).
+    constructor(form, core, { title, program }) {
         this.form = form;
         this.core = core;
         this.title = title;
-        this.busy = false;
+        this.program = program;
+        // Every press is answered, in the order made: one waits for the steps of the one
+        // before it, which wait only while a box is open.
+        this.pressing = Promise.resolve();
         // A form whose every button closes it (the About box) is none of the core's.
         this.computes = form.controls.some((c) => c.kind === "button" && !c.closes);
         this.commands = new Set(this.computes ? safeButtons(core, form.name) : []);
@@ -30,39 +36,27 @@ export class FormDialog {
         this.body.style.setProperty("--height", String(form.height ?? 0));
         this.dialog.append(heading, this.body);
         this.controls = buildControls(form, this.body, form.name);
-        this.writeStartTexts();
         this.dialog.addEventListener("click", (event) => this.onClick(event));
         this.dialog.addEventListener("keydown", (event) => this.onKeyDown(event));
         document.body.append(this.dialog);
-    }
-
-    // forms.json holds the start texts as the windows wrote them with the decimal point;
-    // the core writes a number among them again in the browser's separator, as a window
-    // does in the user's locale (the cone's 0.333 is 0,333 in German).
-    writeStartTexts() {
-        if (typeof this.core.startText !== "function") return;
-        for (const { element } of this.controlsOf("edit")) {
-            element.value = this.core.startText(element.value);
-        }
+        // What the window shows once built (the cone's values in place of its start texts).
+        this.showNow((state) => this.core.create(this.form.name, state));
     }
 
     open() {
-        this.showing();
+        // What each opening shows (the particles' stored values).
+        this.showNow((state) => this.core.open(this.form.name, state));
         this.layout();
         this.dialog.showModal();
         const first = this.tabChain()[0];
         if (first) first.focus();
     }
 
-    // Some windows write their values into their edits each time they are shown (the
-    // particles' stored values); the core says what a showing shows.
-    showing() {
-        if (!this.computes || typeof this.core.show !== "function") return;
-        try {
-            this.display(this.core.show(this.form.name, this.state()));
-        } catch (error) {
-            console.error(error);
-        }
+    // The steps of a form that shows nothing but text, at once; a form the core does not
+    // run shows none.
+    showNow(road) {
+        if (!this.computes) return;
+        this.show(road).catch((error) => console.error(error));
     }
 
     isOpen() {
@@ -140,55 +134,54 @@ export class FormDialog {
         }
     }
 
-    // What the core reads: every edit, check box and memo line as they stand now.
+    // What the core reads: every edit, check box and memo line as they stand now (an empty
+    // memo holds no line).
     state() {
         const edits = {};
         for (const { control, element } of this.controlsOf("edit")) edits[control.name] = element.value;
         const checks = {};
         for (const { control, element } of this.controlsOf("check")) checks[control.name] = element.checked;
         const memo = this.controlsOf("memo")[0];
-        return { edits, checks, memo: memo ? memo.element.value.split("\n") : [] };
+        return { edits, checks, memo: memo && memo.element.value !== "" ? memo.element.value.split("\n") : [] };
     }
 
-    async press(name) {
-        if (this.busy) return;
-        this.busy = true;
-        try {
-            let out;
-            try {
-                out = this.core.run(this.form.name, name, this.state());
-            } catch (error) {
-                console.error(error);
+    press(name) {
+        this.pressing = this.pressing.then(() => this.show((state) => this.core.press(this.form.name, name, state)));
+        this.pressing = this.pressing.catch((error) => console.error(error));
+        return this.pressing;
+    }
+
+    // Reads the state, hands it to road and shows the steps that come back, in order: each
+    // box is modal, and the steps after it wait until it is closed.
+    async show(road) {
+        for (const step of road(this.state())) {
+            if (step.edits) this.showEdits(step.edits);
+            if (step.memo) this.showMemo(step.memo);
+            if (step.clipboard !== undefined && !(await writeClipboard(step.clipboard))) {
+                await showMessageBox({ caption: this.title, text: kClipboardFailed, kind: "error" });
                 return;
             }
-            const box = out.box;
-            // An error leaves every typed text as it was, whatever came back; a report keeps
-            // the lines it wrote before the error, as the desktop's memo does.
-            this.display(box?.kind === "error" ? { memo: out.memo } : out);
-            if (out.clipboard !== undefined && out.clipboard !== null) {
-                if (!(await writeClipboard(out.clipboard))) {
-                    await showMessageBox({ caption: this.title, text: kClipboardFailed, kind: "error" });
-                    return;
-                }
-            }
-            if (box) {
-                await showMessageBox({ caption: box.caption ?? this.title, text: box.text, kind: box.kind });
-            }
-        } finally {
-            this.busy = false;
+            if (step.box) await showMessageBox({ ...step.box, caption: this.captionOf(step.box) });
         }
     }
 
-    display(out) {
-        for (const [name, text] of Object.entries(out.edits ?? {})) {
+    captionOf(box) {
+        if (box.from === "form") return box.caption;
+        return box.from === "mathLibrary" ? this.program : this.title;
+    }
+
+    showEdits(texts) {
+        for (const [name, text] of Object.entries(texts)) {
             const entry = this.controls.get(name);
             if (entry && entry.control.kind === "edit") entry.element.value = text;
         }
+    }
+
+    showMemo(lines) {
         const memo = this.controlsOf("memo")[0];
-        if (memo && Array.isArray(out.memo)) {
-            memo.element.value = out.memo.join("\n");
-            memo.element.scrollTop = memo.element.scrollHeight;
-        }
+        if (!memo) return;
+        memo.element.value = lines.join("\n");
+        memo.element.scrollTop = memo.element.scrollHeight;
     }
 }
 

@@ -1,5 +1,7 @@
 // The desktop's message box: a modal alert dialog with the caption, the text and one button.
-// Resolves when it is closed, with the focus back where it was.
+// Resolves as it closes, with the focus back where it was: at once on its button or Escape,
+// before the browser's close event, so that what comes after the box is done before the
+// next press is read, as the desktop's nested loop returns before the next event.
 let boxCount = 0;
 
 // OK is the box button's text on a desktop without Qt's translations; the program's own
@@ -42,12 +44,21 @@ export function showMessageBox({ caption, text, kind }) {
     document.body.append(dialog);
     const before = document.activeElement;
     return new Promise((resolve) => {
-        ok.addEventListener("click", () => dialog.close());
-        dialog.addEventListener("close", () => {
+        let open = true;
+        const close = () => {
+            if (!open) return;
+            open = false;
+            if (dialog.open) dialog.close();
             dialog.remove();
             if (before && before.isConnected) before.focus();
             resolve();
+        };
+        ok.addEventListener("click", close);
+        dialog.addEventListener("cancel", (event) => {
+            event.preventDefault();
+            close();
         });
+        dialog.addEventListener("close", close);
         dialog.showModal();
         ok.focus();
     });

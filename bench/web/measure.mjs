@@ -71,19 +71,25 @@ async function commandTimes(browser, url) {
     await page.goto(url);
     await page.waitForSelector("html[data-ready]");
     const forms = kForms.forms
-        .filter((f) => f.name !== "AboutBox")
         .map((f) => ({
             name: f.name,
             edits: Object.fromEntries(f.controls.filter((c) => c.kind === "edit").map((c) => [c.name, c.text ?? ""])),
             checks: Object.fromEntries(f.controls.filter((c) => c.kind === "check").map((c) => [c.name, !!c.checked])),
             buttons: f.controls.filter((c) => c.kind === "button" && !c.closes).map((c) => c.name),
-        }));
+        }))
+        .filter((f) => f.buttons.length > 0);
     const result = await page.evaluate(async (forms, runs) => {
         const { default: VelqornCore } = await import("./velqorn-core.mjs");
         const core = await VelqornCore();
         core.setDecimalSeparator(".");
         const out = {};
+        // The texts a form shows once built and opened: each command runs on them.
+        const shown = (form, steps) => {
+            for (const step of steps) Object.assign(form.edits, step.edits ?? {});
+        };
         for (const form of forms) {
+            shown(form, core.create(form.name, { edits: form.edits, checks: form.checks, memo: [] }));
+            shown(form, core.open(form.name, { edits: form.edits, checks: form.checks, memo: [] }));
             for (const button of form.buttons) {
                 // The page's clock ticks in steps of 0.1 ms or coarser (no cross-origin
                 // isolation): each sample is the mean of a batch.
@@ -93,7 +99,7 @@ async function commandTimes(browser, url) {
                     const states = Array.from({ length: batch },
                         () => ({ edits: { ...form.edits }, checks: { ...form.checks }, memo: [] }));
                     const started = performance.now();
-                    for (const state of states) core.run(form.name, button, state);
+                    for (const state of states) core.press(form.name, button, state);
                     if (i >= 2) times.push((performance.now() - started) / batch);
                 }
                 times.sort((a, b) => a - b);

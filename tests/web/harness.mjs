@@ -168,7 +168,7 @@ export function accessKey(caption) {
 }
 
 export async function openFormFromMenu(page, formName) {
-    const [menu, item] = menuPathTo(formName === "AboutBox" ? "about" : formName);
+    const [menu, item] = menuPathTo(formName);
     await page.click(`[data-name="${menu}"]`);
     await page.click(`[data-name="${item}"]`);
     await page.waitForSelector(`dialog.form[data-name="${formName}"][open]`);
@@ -268,27 +268,40 @@ export function openDialogs(page) {
     return page.$$eval("dialog[open]", (ds) => ds.map((d) => d.dataset.name ?? d.getAttribute("role")));
 }
 
-// What the core itself answers for a form's state, asked beside the page: what the page
-// must show.
+// What the core itself answers for a form's state, asked beside the page, as the page shows
+// it: the edits after every step, the memo, the clipboard and the first box with its caption.
 export function askCore(page, formName, buttonName, state) {
-    return page.evaluate(async (formName, buttonName, state, separator) => {
-        const { default: VelqornCore } = await import("./velqorn-core.mjs");
-        window.__coreForTests ??= await VelqornCore();
-        window.__coreForTests.setDecimalSeparator(separator);
-        const out = window.__coreForTests.run(formName, buttonName, state);
-        return JSON.parse(JSON.stringify(out));
-    }, formName, buttonName, state, ".");
+    return askCoreRoad(page, formName, state, { button: buttonName });
 }
 
-// What the core says the form shows when it is shown again, or the edits as they are for
-// a core without showings.
-export function askCoreShowing(page, formName, state) {
-    return page.evaluate(async (formName, state) => {
+// The edits a form shows at an opening, from the state given: those of a form built afresh
+// when built is true (its start texts, then what it shows once built).
+export async function askCoreOpening(page, formName, state, { built = false } = {}) {
+    if (built) state = { ...state, edits: (await askCoreRoad(page, formName, state, { create: true })).edits };
+    return (await askCoreRoad(page, formName, state, {})).edits;
+}
+
+function askCoreRoad(page, formName, state, { button, create }) {
+    return page.evaluate(async (formName, button, create, state, captions) => {
         const { default: VelqornCore } = await import("./velqorn-core.mjs");
         window.__coreForTests ??= await VelqornCore();
-        if (typeof window.__coreForTests.show !== "function") return state.edits;
-        return JSON.parse(JSON.stringify(window.__coreForTests.show(formName, state))).edits;
-    }, formName, state);
+        const core = window.__coreForTests;
+        core.setDecimalSeparator(".");
+        const steps = button ? core.press(formName, button, state)
+            : create ? core.create(formName, state) : core.open(formName, state);
+        const out = { edits: { ...state.edits } };
+        for (const step of steps) {
+            if (step.edits) Object.assign(out.edits, step.edits);
+            if (step.memo) out.memo = step.memo;
+            if (step.clipboard !== undefined) out.clipboard = step.clipboard;
+            if (step.box && !out.box) {
+                const caption = step.box.from === "form" ? step.box.caption : captions[step.box.from];
+                out.box = { ...step.box, caption };
+            }
+        }
+        return out;
+    }, formName, button ?? null, Boolean(create), state,
+    { application: kForms.title, mathLibrary: kForms.program });
 }
 
 export async function formState(page, formName) {

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import {
-    accessKey, askCore, askCoreShowing, captionText, closeMessageBox, commandButtons, editTexts, edits,
+    accessKey, askCore, askCoreOpening, captionText, closeMessageBox, commandButtons, editTexts, edits,
     formNamed, formState, kBrowsers, kCalculators, kFixture, kForms, launchNamed, memoLines,
     menuPathTo, messageBox, openDialogs, openFormFromMenu, openPage, press, settle, stopSite,
     typeInto,
@@ -57,10 +57,11 @@ for (const name of kBrowsers) {
                 for (const control of form.controls) {
                     assert.ok(shown.names.includes(control.name), `${form.name}.${control.name} is shown`);
                 }
-                // The texts as forms.json has them, or as the core says a showing shows them.
+                // The texts as forms.json has them, or as the core says a form built afresh shows
+                // them at its first opening.
                 const start = Object.fromEntries(edits(form).map((c) => [c.name, c.text]));
-                const texts = form.name === "AboutBox" ? start
-                    : await askCoreShowing(page, form.name, { edits: start, checks: {}, memo: [] });
+                const texts = commandButtons(form).length === 0 ? start
+                    : await askCoreOpening(page, form.name, { edits: start, checks: {}, memo: [] }, { built: true });
                 const byName = (list) => Object.fromEntries(list.map(([n, ...rest]) => [n, rest]));
                 assert.deepEqual(byName(shown.edits), byName(edits(form).map((c) => [c.name, c.label, texts[c.name]])));
                 assert.deepEqual(await openDialogs(page), [form.name]);
@@ -84,7 +85,7 @@ for (const name of kBrowsers) {
                     if (expected.box) {
                         assert.ok(box, `${form.name}.${button.name} shows a box`);
                         assert.equal(box.text, expected.box.text);
-                        assert.equal(box.caption, expected.box.caption ?? kForms.title);
+                        assert.equal(box.caption, expected.box.caption);
                         await closeMessageBox(page);
                     } else {
                         assert.equal(box, null, `${form.name}.${button.name} shows no box`);
@@ -95,7 +96,7 @@ for (const name of kBrowsers) {
                         assert.deepEqual(await memoLines(page, form.name), expected.memo);
                     }
                 }
-                const shown = await askCoreShowing(page, form.name, await formState(page, form.name));
+                const shown = await askCoreOpening(page, form.name, await formState(page, form.name));
                 await page.keyboard.press("Escape");
                 await openFormFromMenu(page, form.name);
                 assert.deepEqual(await editTexts(page, form.name), shown, `${form.name} shown again`);
@@ -230,13 +231,56 @@ for (const name of kBrowsers) {
             await press(page, form.name, "BtnCopyResult");
             const box = await messageBox(page);
             assert.equal(box?.text, expected.box.text);
-            assert.equal(box.caption, expected.box.caption ?? kForms.title);
+            assert.equal(box.caption, expected.box.caption);
             assert.equal(box.kind, "information");
             assert.equal(await page.evaluate(() => window.__lastClipboard), expected.clipboard);
             if (name === "chromium") {
                 assert.equal(await page.evaluate(() => navigator.clipboard.readText()), expected.clipboard);
             }
             await closeMessageBox(page);
+            assert.deepEqual(faults, []);
+            await page.close();
+        });
+
+        // The desktop's box returns from its nested loop before the next event is read: a press
+        // right after a box closes is answered, however soon it comes.
+        test("a press in the instant after a box closes is answered, every time", async () => {
+            const form = kCalculators.find((f) => commandButtons(f).some((b) => b.name === "BtnCopyResult"));
+            const [failing] = commandButtons(form);
+            const { page, faults } = await openPage(browser);
+            await openFormFromMenu(page, form.name);
+            await typeInto(page, form.name, edits(form)[0].name, "abc");
+            const scope = `dialog[data-name="${form.name}"]`;
+            const boxAfter = async (closeAndPress) => {
+                await press(page, form.name, failing.name);
+                assert.equal((await messageBox(page))?.kind, "error");
+                await closeAndPress();
+                await page.waitForFunction(() => document.querySelector('dialog[role="alertdialog"][open]'),
+                    { timeout: 5000 }).catch(() => {});
+                const box = await messageBox(page);
+                if (box) await closeMessageBox(page);
+                return box?.kind ?? "no box";
+            };
+            const answered = [];
+            // OK and the copy button clicked in one go, with no event between them.
+            for (let i = 0; i < 30; ++i) {
+                answered.push(await boxAfter(() => page.evaluate((scope) => {
+                    document.querySelector('dialog[role="alertdialog"][open] button').click();
+                    document.querySelector(`${scope} button[data-name="BtnCopyResult"]`).click();
+                }, scope)));
+            }
+            // Enter on OK, and a real click on the copy button at once after it.
+            const { x, y } = await page.$eval(`${scope} button[data-name="BtnCopyResult"]`, (b) => {
+                const r = b.getBoundingClientRect();
+                return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+            });
+            for (let i = 0; i < 10; ++i) {
+                answered.push(await boxAfter(async () => {
+                    await page.keyboard.press("Enter");
+                    await page.mouse.click(x, y);
+                }));
+            }
+            assert.deepEqual(answered, answered.map(() => "information"), "the copy's box after every error box");
             assert.deepEqual(faults, []);
             await page.close();
         });
@@ -313,7 +357,7 @@ for (const name of kBrowsers) {
             const form = kCalculators[0].name;
             // The first choice is the one that opens; the ones after it while the core is
             // held back open nothing, as the first form's modality would have refused them.
-            for (const chosen of [form, kCalculators[1].name, "about"]) {
+            for (const chosen of [form, kCalculators[1].name, "AboutBox"]) {
                 const [menu, item] = menuPathTo(chosen);
                 await page.click(`[data-name="${menu}"]`);
                 await page.click(`[data-name="${item}"]`);
@@ -327,7 +371,7 @@ for (const name of kBrowsers) {
             assert.deepEqual(await openDialogs(page), [form]);
             assert.equal(await page.$('[role="menu"]:not([hidden])'), null, "no menu stays open under the form");
             const start = Object.fromEntries(edits(formNamed(form)).map((c) => [c.name, c.text]));
-            const shown = await askCoreShowing(page, form, { edits: start, checks: {}, memo: [] });
+            const shown = await askCoreOpening(page, form, { edits: start, checks: {}, memo: [] }, { built: true });
             assert.deepEqual(await editTexts(page, form), shown, "the start texts as the core writes them");
             assert.deepEqual(faults, []);
             await page.close();

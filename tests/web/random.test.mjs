@@ -54,7 +54,7 @@ async function pressAltKey(page, menuName) {
 }
 
 async function openForm(page, event) {
-    const [menu, item] = menuPathTo(event.form === "AboutBox" ? "about" : event.form);
+    const [menu, item] = menuPathTo(event.form);
     if (event.openBy === "mouse") {
         await page.click(`[data-name="${menu}"]`);
         await page.click(`[data-name="${item}"]`);

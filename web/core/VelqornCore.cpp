@@ -1,26 +1,32 @@
-// The module the page loads (velqorn-core.mjs): CoreForms.h and the decimal separator
-// for JavaScript. What the page got wrong (an unknown form or button, a state without an
-// edit, a separator that is not one character) is thrown as a JavaScript Error with a
-// message that says so; no C++ exception leaves the module.
+// The module the page loads (velqorn-core.mjs): the one road of every command of the listed
+// forms (shell/forms/Calculator.h) and the decimal separator, for JavaScript. Each form's
+// calculator is made at its first use and keeps its values for the life of the module, as
+// each desktop window keeps its own. What the page got wrong (an unknown form or button, a
+// state without an edit, a separator that is not one character) is thrown as a JavaScript
+// Error with a message that says so; no C++ exception leaves the module.
 //
 //   setDecimalSeparator(c)        c: one character, the browser locale's decimal symbol
 //   buttons(form)                 the objectNames of the form's command buttons
-//   run(form, button, state)      state {edits: {name: text}, checks: {name: bool}, memo: [line]}
-//                                 gives {edits, memo?, clipboard?, box?: {text, caption, kind}}
-//   show(form, state)             the form's showing: gives {edits} as the window's shows them
-//   startText(text)               an edit's start text from forms.json as the window writes
-//                                 it under the separator in use
+//   create(form, state)           what the form shows once built
+//   open(form, state)             what the form shows each time it is opened
+//   press(form, button, state)    what pressing the button shows
+//
+// A state is {edits: {name: text}, checks: {name: bool}, memo: [line]}. What a form shows is
+// an array of steps, to be shown in order, each box before the steps after it:
+//   {edits: {name: text}}, {memo: [line]}, {clipboard: text},
+//   {box: {text, kind: "error" | "information", from: "application" | "mathLibrary" | "form",
+//          caption}}   (caption: the form's own box only)
 
+#include "shell/forms/FormList.h"
 #include "shell/number/Arithmetic.h"
-#include "shell/number/CommandGuard.h"
 #include "shell/number/DecimalSeparator.h"
-#include "shell/number/NumberText.h"
-#include "web/core/CoreForms.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <exception>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -95,43 +101,69 @@ TFormState StateOf(const val& state) {
     return read;
 }
 
-val ValueOf(const TFormResult& result) {
-    val out = val::object();
-    val edits = val::object();
-    for (const auto& [name, text] : result.edits)
-        edits.set(name, text);
-    out.set("edits", edits);
-    if (result.memo) {
-        val memo = val::array();
-        for (const std::string& line : *result.memo)
-            memo.call<void>("push", line);
-        out.set("memo", memo);
-    }
-    if (result.clipboard)
-        out.set("clipboard", *result.clipboard);
-    if (result.box) {
-        val box = val::object();
-        box.set("text", result.box->text);
-        box.set("caption", result.box->caption ? val(*result.box->caption) : val::null());
-        box.set("kind", std::string(result.box->kind == TMessageBox::Kind::Error ? "error"
-                                                                                 : "information"));
-        out.set("box", box);
-    }
-    return out;
+val ValueOf(const TNewEditTexts& edits) {
+    val texts = val::object();
+    for (const auto& [name, text] : edits.texts)
+        texts.set(name, text);
+    val step = val::object();
+    step.set("edits", texts);
+    return step;
 }
 
-val Run(const std::string& form, const std::string& button, const val& state) {
-    try {
-        return ValueOf(RunForm(form, button, StateOf(state)));
-    } catch (const std::exception& error) {
-        lastError = error.what();
-    }
-    ThrowLastError();
+val ValueOf(const TNewMemoLines& memo) {
+    val step = val::object();
+    step.set("memo", val::array(memo.lines));
+    return step;
 }
 
-val Show(const std::string& form, const val& state) {
+val ValueOf(const TNewClipboardText& clipboard) {
+    val step = val::object();
+    step.set("clipboard", clipboard.text);
+    return step;
+}
+
+val ValueOf(const TMessageBox& box) {
+    static const char* const kFrom[] = {"application", "mathLibrary", "form"};
+    val shown = val::object();
+    shown.set("text", box.text);
+    shown.set("kind", std::string(box.kind == TMessageBox::Kind::Error ? "error" : "information"));
+    shown.set("from", std::string(kFrom[static_cast<int>(box.from)]));
+    if (box.from == TMessageBox::From::Form)
+        shown.set("caption", box.caption);
+    val step = val::object();
+    step.set("box", shown);
+    return step;
+}
+
+val ValueOf(const TShowing& showing) {
+    val steps = val::array();
+    for (const TShowStep& step : showing)
+        steps.call<void>("push",
+                         std::visit([](const auto& shown) { return ValueOf(shown); }, step));
+    return steps;
+}
+
+// The calculators of the listed forms, each made at its first use, with the arithmetic
+// environment the desktop sets at its start.
+TCalculator& CalculatorOf(const std::string& form) {
+    static std::map<std::string, std::unique_ptr<TCalculator>, std::less<>> made = [] {
+        SetArithmeticEnvironment();
+        return std::map<std::string, std::unique_ptr<TCalculator>, std::less<>>();
+    }();
+    if (const auto found = made.find(form); found != made.end())
+        return *found->second;
+    const TFormEntry* entry = FindListedForm(form);
+    if (entry == nullptr || entry->newCalculator == nullptr)
+        throw std::invalid_argument("The core knows no form \"" + form + "\"");
+    return *made.emplace(form, entry->newCalculator()).first->second;
+}
+
+// Runs road for the form named form; what goes wrong is a JavaScript Error naming the form.
+template <class Road> val Answer(const std::string& form, Road road) {
     try {
-        return ValueOf(ShowForm(form, StateOf(state)));
+        return road(CalculatorOf(form));
+    } catch (const std::invalid_argument& error) {
+        lastError = form + ": " + error.what();
     } catch (const std::exception& error) {
         lastError = error.what();
     }
@@ -139,12 +171,23 @@ val Show(const std::string& form, const val& state) {
 }
 
 val Buttons(const std::string& form) {
-    try {
-        return val::array(FormButtons(form));
-    } catch (const std::exception& error) {
-        lastError = error.what();
-    }
-    ThrowLastError();
+    return Answer(form, [](TCalculator& calculator) { return val::array(calculator.Buttons()); });
+}
+
+val Create(const std::string& form, const val& state) {
+    return Answer(
+        form, [&](TCalculator& calculator) { return ValueOf(calculator.Create(StateOf(state))); });
+}
+
+val Open(const std::string& form, const val& state) {
+    return Answer(
+        form, [&](TCalculator& calculator) { return ValueOf(calculator.Open(StateOf(state))); });
+}
+
+val Press(const std::string& form, const std::string& button, const val& state) {
+    return Answer(form, [&](TCalculator& calculator) {
+        return ValueOf(calculator.Press(button, StateOf(state)));
+    });
 }
 
 // The length in characters of UTF-8 text: its bytes less the continuation bytes.
@@ -166,24 +209,12 @@ void SetSeparator(const std::string& symbol) {
     ThrowLastError();
 }
 
-// The exporter reads the windows with the decimal point, and a window writes its numbers
-// (the cone's 0.333, the lattice's 0.001) with FloatToStr in the separator of the user's
-// locale: a start text that is a number is written again so; any other stays as it is.
-std::string StartText(const std::string& text) {
-    const char separator = DecimalSeparator();
-    SetDecimalSeparator('.');
-    double value = 0;
-    const bool number = !RunGuarded([&] { value = Store(StrToFloat(text)); });
-    SetDecimalSeparator(separator);
-    return number ? FloatToStr(value) : text;
-}
-
 } // namespace
 
 EMSCRIPTEN_BINDINGS(velqorn_core) {
     emscripten::function("setDecimalSeparator", &SetSeparator);
     emscripten::function("buttons", &Buttons);
-    emscripten::function("run", &Run);
-    emscripten::function("show", &Show);
-    emscripten::function("startText", &StartText);
+    emscripten::function("create", &Create);
+    emscripten::function("open", &Open);
+    emscripten::function("press", &Press);
 }

@@ -1,7 +1,7 @@
 // The browser's core module (velqorn-core.mjs + .wasm), driven as the page drives it:
 // each calculator's commands with digits the native model and window tests pin, the error
-// boxes with every edit left as given, the memo and the clipboard, what the page can get
-// wrong, and the decimal comma.
+// boxes with every edit left as given, the memo and the clipboard, the steps in the order the
+// desktop shows them, what the page can get wrong, and the decimal comma.
 //
 //   node core-test.mjs build-web/web/core/velqorn-core.mjs
 import { test } from "node:test";
@@ -30,10 +30,28 @@ const START = {
     FrmCalcCube: { EditA: "0.001", EditB: "0.001", EditC: "0.001", EditM: "1E-8" },
 };
 const READY = ["就绪", ""];
-const TITLE = null; // an error box's caption: the application's title
+const error = (text) => ({ text, kind: "error", from: "application" });
 
-const press = (core, form, button, typed = {}, extra = {}) =>
-    core.run(form, button, { edits: { ...START[form], ...typed }, checks: {}, memo: [], ...extra });
+// The steps a command shows, carried out on the state it read, as the page carries them out:
+// the edits, the memo, the clipboard, and the one box shown (or every box, in order).
+function shown(state, steps) {
+    const out = { edits: { ...state.edits } };
+    for (const step of steps) {
+        if (step.edits) Object.assign(out.edits, step.edits);
+        if (step.memo) out.memo = step.memo;
+        if (step.clipboard !== undefined) out.clipboard = step.clipboard;
+        if (step.box) out.boxes = [...(out.boxes ?? []), step.box];
+    }
+    if (out.boxes?.length === 1) out.box = out.boxes[0];
+    return out;
+}
+
+const stateOf = (form, typed = {}, extra = {}) =>
+    ({ edits: { ...START[form], ...typed }, checks: {}, memo: [], ...extra });
+const press = (core, form, button, typed = {}, extra = {}) => {
+    const state = stateOf(form, typed, extra);
+    return shown(state, core.press(form, button, state));
+};
 
 // ---- results --------------------------------------------------------------------------
 
@@ -132,20 +150,23 @@ test("an error shows the error box and leaves every edit as given", async (t) =>
     for (const row of errors)
         await t.test(row.name, () => {
             const out = press(core, row.form, row.button, row.typed, row.extra);
-            assert.deepEqual(out.box, { text: row.text, caption: TITLE, kind: "error" });
+            assert.deepEqual(out.box, error(row.text));
             assert.deepEqual(out.edits, { ...START[row.form], ...row.typed });
-            if (row.extra?.memo)
-                assert.deepEqual(out.memo, row.extra.memo);
+            assert.equal(out.memo, undefined, "the memo as it was");
         });
 });
 
-test("a negative square root shows its own box and the command goes on", async () => {
+test("a negative square root shows its own box, then the NaN the command went on with", async () => {
     const core = await fresh();
     const typed = { EditYuanZhuiV: "1", EditYuanZhuiH: "-1.0" };
-    const out = press(core, "FrmCalcV", "CalcYuanZhuiR", typed);
-    assert.deepEqual(out.box, { text: "sqrt: DOMAIN error", caption: "velqorn", kind: "error" });
+    const steps = core.press("FrmCalcV", "CalcYuanZhuiR", stateOf("FrmCalcV", typed));
+    assert.deepEqual(steps.map((step) => Object.keys(step)[0]), ["box", "edits"]);
+    assert.deepEqual(steps[0].box, { text: "sqrt: DOMAIN error", kind: "error", from: "mathLibrary" });
+    const out = shown(stateOf("FrmCalcV", typed), steps);
     assert.deepEqual(out.edits, { ...START.FrmCalcV, ...typed, EditYuanZhuiR: "NAN",
                                   EditYuanZhuiH: "-1", EditYuanZhuiV: "1" });
+    assert.deepEqual(press(core, "FrmCalcV", "BtnCalcV", out.edits).box,
+                     error("'NAN' is not a valid floating point value."));
 });
 
 // ---- the lattice's memo ---------------------------------------------------------------
@@ -189,7 +210,7 @@ test("the lattice report", async (t) => {
             "a[1][2]=0,0.001,0.001,M=1E-8", "a[1][3]=1E200,0.001,0.001,M=1E-8",
             "*****各节点之间的距离计算*******", "a[0][0]-a[0][0]=0"]);
         assert.deepEqual(out.edits, { ...START.FrmCalcCube, ...typed });
-        assert.deepEqual(out.box, { text: "Floating point overflow.", caption: TITLE, kind: "error" });
+        assert.deepEqual(out.box, error("Floating point overflow."));
     });
 });
 
@@ -199,12 +220,14 @@ const listing = (numbers) =>
     ["名称：未命名", ...["x轴坐标（米）：", "y轴坐标（米）：", "z轴坐标（米）：", "t轴坐标（秒）：",
                      "m质量（kg）："].map((label, i) => label + numbers[i])]
         .map((line) => line + "\r\n").join("");
-const COPIED = { text: "结果字符串组已经成功地复制到剪切板！", caption: "系统操作成功提示",
-                 kind: "information" };
+const COPIED = { text: "结果字符串组已经成功地复制到剪切板！", kind: "information", from: "form",
+                 caption: "系统操作成功提示" };
 
 test("the particle copy", async (t) => {
-    await t.test("before any command it copies zeros", async () => {
-        const out = press(await fresh(), "FrmCalc4DNums", "BtnCopyResult");
+    await t.test("before any command it copies zeros, then says so", async () => {
+        const steps = (await fresh()).press("FrmCalc4DNums", "BtnCopyResult", stateOf("FrmCalc4DNums"));
+        assert.deepEqual(steps.map((step) => Object.keys(step)[0]), ["clipboard", "box"]);
+        const out = shown(stateOf("FrmCalc4DNums"), steps);
         assert.equal(out.clipboard, listing(["0", "0", "0", "0", "0"]));
         assert.deepEqual(out.box, COPIED);
         assert.deepEqual(out.edits, START.FrmCalc4DNums);
@@ -221,31 +244,55 @@ test("the particle copy", async (t) => {
     });
 });
 
-// ---- showing ----------------------------------------------------------------------------
+// ---- creating and opening ----------------------------------------------------------------
 
-test("showing a form", async (t) => {
+const open = (core, form, edits) => shown({ edits }, core.open(form, { edits, checks: {}, memo: [] }));
+
+test("opening a form", async (t) => {
     const core = await fresh();
     const empty = Object.fromEntries(Object.keys(START.FrmCalc4DNums).map((name) => [name, ""]));
-    await t.test("the particle form's first showing puts 0 in all fifteen edits", () => {
-        assert.deepEqual(core.show("FrmCalc4DNums", { edits: empty }),
-                         { edits: START.FrmCalc4DNums });
+    await t.test("the particle form's first opening puts 0 in all fifteen edits", () => {
+        assert.deepEqual(open(core, "FrmCalc4DNums", empty), { edits: START.FrmCalc4DNums });
     });
-    await t.test("showing it again replaces typed texts with the values as they stand", () => {
+    await t.test("opening it again replaces typed texts with the values as they stand", () => {
         press(core, "FrmCalc4DNums", "Btn1And2Add", { Edit1x: "1", Edit1y: "2", Edit1z: "3",
               Edit1t: "4", Edit1m: "5", Edit2x: "0.5", Edit2y: "0.5", Edit2z: "0.5",
               Edit2t: "0.5", Edit2m: "0.5" });
         const typed = { ...START.FrmCalc4DNums, Edit1x: "7", Edit1y: "1.50", Edit1z: "x",
                         Edit1t: "", Edit1m: "9", EditResultm: "1.50" };
-        const shown = core.show("FrmCalc4DNums", { edits: typed }).edits;
-        assert.deepEqual(["x", "y", "z", "t", "m"].map((c) => shown[`Edit1${c}`]), ["1", "2", "3", "4", "5"]);
-        assert.deepEqual(["x", "y", "z", "t", "m"].map((c) => shown[`Edit2${c}`]), ["0.5", "0.5", "0.5", "0.5", "0.5"]);
-        assert.deepEqual(["x", "y", "z", "t", "m"].map((c) => shown[`EditResult${c}`]),
+        const edits = open(core, "FrmCalc4DNums", typed).edits;
+        assert.deepEqual(["x", "y", "z", "t", "m"].map((c) => edits[`Edit1${c}`]), ["1", "2", "3", "4", "5"]);
+        assert.deepEqual(["x", "y", "z", "t", "m"].map((c) => edits[`Edit2${c}`]), ["0.5", "0.5", "0.5", "0.5", "0.5"]);
+        assert.deepEqual(["x", "y", "z", "t", "m"].map((c) => edits[`EditResult${c}`]),
                          ["1.5", "2.5", "3.5", "4.5", "5.5"]);
     });
-    await t.test("the other forms' showing keeps every edit as given", () => {
-        const typed = { ...START.FrmCalcV, EditYuanZhuiR: "typed" };
-        assert.deepEqual(core.show("FrmCalcV", { edits: typed }), { edits: typed });
+    await t.test("the other forms' opening shows nothing", () => {
+        assert.deepEqual(core.open("FrmCalcV", stateOf("FrmCalcV", { EditYuanZhuiR: "typed" })), []);
     });
+});
+
+// The start texts of the forms' descriptions, as each window's creation writes them.
+const DESCRIBED = {
+    FrmCalcV: { EditYuanZhuiR: "1.0", EditYuanZhuiDiJiao: "360", EditYuanZhuiH: "",
+                EditYuanZhuiV: "0.333", EditYuanZhuiS: "", EditYuanZhuiSDi: "", EditYuanZhuiS1: "" },
+    FrmCalcCube: { EditA: "1E-3", EditB: "1E-3", EditC: "1E-3", EditM: "1E-8" },
+};
+
+test("what a form shows once built, in the separator in use", async (t) => {
+    for (const [separator, cone, lattice] of [[".", START.FrmCalcV, START.FrmCalcCube],
+        [",", { ...START.FrmCalcV, EditYuanZhuiV: "1,0471975511966", EditYuanZhuiS: "7,58447559174816",
+                EditYuanZhuiSDi: "3,14159265358979", EditYuanZhuiS1: "4,44288293815837" },
+         { ...START.FrmCalcCube, EditA: "0,001", EditB: "0,001", EditC: "0,001" }]]) {
+        await t.test(`with "${separator}"`, async () => {
+            const core = await fresh();
+            core.setDecimalSeparator(separator);
+            const create = (form, edits) =>
+                shown({ edits }, core.create(form, { edits, checks: {}, memo: [] })).edits;
+            assert.deepEqual(create("FrmCalcV", DESCRIBED.FrmCalcV), cone);
+            assert.deepEqual(create("FrmCalcCube", DESCRIBED.FrmCalcCube), lattice);
+            assert.deepEqual(core.create("Frm2Ball", stateOf("Frm2Ball")), [], "the two balls' window shows nothing");
+        });
+    }
 });
 
 // ---- what the page can get wrong --------------------------------------------------------
@@ -264,26 +311,26 @@ test("what the page gets wrong is a JavaScript Error that says so, and the core 
     const core = await fresh();
     const wrong = [
         { name: "an unknown form's buttons", call: () => core.buttons("FrmNone"), message: /FrmNone/ },
-        { name: "an unknown form's showing", call: () => core.show("FrmNone", { edits: {} }),
+        { name: "an unknown form's opening", call: () => core.open("FrmNone", { edits: {} }),
           message: /no form "FrmNone"/ },
-        { name: "a showing without the particle's edits", call: () => core.show("FrmCalc4DNums",
-              { edits: {} }), message: /FrmCalc4DNums: the state has no edit Edit1x/ },
+        { name: "the About box, which runs nothing", call: () => core.buttons("AboutBox"),
+          message: /no form "AboutBox"/ },
         { name: "an unknown form", call: () => press(core, "FrmNone", "BtnCalcV"), message: /no form "FrmNone"/ },
         { name: "an unknown button", call: () => press(core, "FrmCalcV", "BtnClose"),
-          message: /FrmCalcV has no command button "BtnClose"/ },
-        { name: "a missing edit", call: () => core.run("FrmCalcMVEv", "BtnCalcP",
+          message: /^FrmCalcV: .*no command for the button BtnClose/ },
+        { name: "a missing edit", call: () => core.press("FrmCalcMVEv", "BtnCalcP",
               { edits: { EditM: "1", EditV: "1", EditP: "1" } }), message: /no edit EditEv/ },
         { name: "a missing check box", call: () => press(core, "FrmCalcCube", "BtnCalc"),
           message: /no check box ChkAutoClear/ },
         { name: "an edit that is no text", call: () => press(core, "Frm2Ball", "BtnCalc", { EditM1: 1 }),
           message: /EditM1 is a number, not a string/ },
-        { name: "a state that is none", call: () => core.run("Frm2Ball", "BtnCalc", null),
+        { name: "a state that is none", call: () => core.press("Frm2Ball", "BtnCalc", null),
           message: /the state is an object/ },
         // embind's own message where it counts the arguments (3.1.6 keeps the runtime's run
         // beside the core's, as overloads); where it passes the missing one as undefined
         // (3.1.69), the core's
-        { name: "no state at all", call: () => core.run("Frm2Ball", "BtnCalc"),
-          message: /\brun'? called with (an invalid number of arguments \()?2\b|the state is an object \{edits, checks, memo\}, not undefined$/ },
+        { name: "no state at all", call: () => core.press("Frm2Ball", "BtnCalc"),
+          message: /\bpress'? called with (an invalid number of arguments \()?2\b|the state is an object \{edits, checks, memo\}, not undefined$/ },
         { name: "a separator of two characters", call: () => core.setDecimalSeparator(".,"),
           message: /one character/ },
         { name: "an empty separator", call: () => core.setDecimalSeparator(""), message: /one character/ },
@@ -316,34 +363,5 @@ test("with the decimal comma", async (t) => {
         core.setDecimalSeparator("٫");
         const out = press(core, "FrmCalcMVEv", "BtnCalcM", { EditM: "1", EditV: "2.50", EditP: "5" });
         assert.deepEqual(out.edits, { EditM: "2", EditV: "2.5", EditP: "5", EditEv: "1" });
-    });
-});
-
-// ---- start texts ----------------------------------------------------------------------
-
-test("an edit's start text from forms.json, as the window writes it", async (t) => {
-    const core = await fresh();
-    const rows = [
-        // [separator, exported start text, what the window shows]
-        [".", "0.333", "0.333"],
-        [",", "0.333", "0,333"],
-        [",", "0.001", "0,001"],
-        [",", "1E-8", "1E-8"],
-        [",", "360", "360"],
-        [",", "", ""],
-        [",", "abc", "abc"],
-        [",", "1E400", "1E400"],
-    ];
-    for (const [separator, text, shown] of rows) {
-        await t.test(`"${text}" with "${separator}" is "${shown}"`, () => {
-            core.setDecimalSeparator(separator);
-            assert.equal(core.startText(text), shown);
-        });
-    }
-    await t.test("the separator in use stays the same", () => {
-        core.setDecimalSeparator(",");
-        core.startText("0.5");
-        const out = press(core, "FrmCalcMVEv", "BtnCalcM", { EditM: "1", EditV: "2,50", EditP: "5" });
-        assert.equal(out.edits.EditV, "2,5");
     });
 });
