@@ -5,6 +5,86 @@
 # compiler cache, and (scripts/release-root.sh) the root file systems of other releases.
 VELQORN_CACHE=${VELQORN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velqorn}
 
+# The Debian releases the scripts know, oldest first, each as its number and code name; the
+# project supports the last two, and builds what Debian's archive lacks for one of them from
+# the release before it (scripts/web-deps.sh).
+VELQORN_DEBIAN_RELEASES=(11:bullseye 12:bookworm 13:trixie 14:forky)
+VELQORN_SUPPORTED_RELEASES=(12 13)
+
+# The code name of the supported Debian release $1 (12, 13, or a code name).
+velqorn_release_codename() {
+    local release number
+    for release in "${VELQORN_DEBIAN_RELEASES[@]}"; do
+        for number in "${VELQORN_SUPPORTED_RELEASES[@]}"; do
+            if [ "${release%%:*}" = "$number" ] && { [ "$1" = "$number" ] || [ "$1" = "${release#*:}" ]; }; then
+                echo "${release#*:}"
+                return 0
+            fi
+        done
+    done
+    echo "Unknown Debian release \"$1\": one of ${VELQORN_SUPPORTED_RELEASES[*]}" >&2
+    return 2
+}
+
+# The number of the supported Debian release $1 (a number or a code name).
+velqorn_release_number() {
+    local codename release
+    codename=$(velqorn_release_codename "$1") || return
+    for release in "${VELQORN_DEBIAN_RELEASES[@]}"; do
+        [ "${release#*:}" != "$codename" ] || echo "${release%%:*}"
+    done
+}
+
+# The code name of the Debian release before the one named $1, if the scripts know it.
+velqorn_previous_codename() {
+    local release previous=
+    for release in "${VELQORN_DEBIAN_RELEASES[@]}"; do
+        if [ "${release#*:}" = "$1" ]; then
+            [ -n "$previous" ] && echo "$previous"
+            return 0
+        fi
+        previous=${release#*:}
+    done
+}
+
+# The Debian release this machine runs, as a code name; fails when the system does not say.
+velqorn_host_codename() {
+    local codename
+    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    [ -n "$codename" ] || {
+        echo "Cannot tell this system's release code name (/etc/os-release)" >&2
+        return 1
+    }
+    echo "$codename"
+}
+
+# The number of the supported release that this machine does not run: the one CI tests in a
+# root file system of its own.
+velqorn_other_release() {
+    local host number
+    host=$(velqorn_release_number "$(velqorn_host_codename)" 2>/dev/null) || host=
+    for number in "${VELQORN_SUPPORTED_RELEASES[@]}"; do
+        [ "$number" = "$host" ] || { echo "$number"; return 0; }
+    done
+}
+
+# The time every file of a package and its build takes: SOURCE_DATE_EPOCH as set, else the
+# time of the last commit, else, out of a git clone, the date of the package's changelog entry.
+velqorn_source_date_epoch() {
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+        SOURCE_DATE_EPOCH=$(git -C "$VELQORN_SOURCE" log -1 --format=%ct 2>/dev/null) ||
+            SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$VELQORN_SOURCE/packaging/changelog" -STimestamp)
+    fi
+    export SOURCE_DATE_EPOCH
+}
+
+# What a run hands on into a release's root file system: the variables that shape the test
+# command there, handed to the root's login shell; and, through sudo, what the scripts that
+# make and enter the roots read besides.
+VELQORN_HANDED_INTO_ROOT=(VELQORN_FUZZ_SECONDS VELQORN_BUILD_APART)
+VELQORN_KEPT_THROUGH_SUDO=(VELQORN_CACHE VELQORN_FRESH_ROOT VELQORN_KEEP_BUILDS
+    VELQORN_DESKTOP_WAIT_SCALE NODE_EXTRA_CA_CERTS "${VELQORN_HANDED_INTO_ROOT[@]}")
+
 # Begins the stage named $1 of a script's run, ending the one before it: prints "== name"
 # when it begins and "== name took N s" when it ends. An empty name ends the last one.
 velqorn_stage() {

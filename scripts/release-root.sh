@@ -1,6 +1,7 @@
 # Root file systems of a Debian release, made from Debian's packages with mmdebstrap, in
 # which the project's own scripts run as a new user of that release would run them.
-# Sourced by test-on-debian and package; needs root (the caller re-runs itself through sudo).
+# Sourced after scripts/deps.sh by test-on-debian, check-install, package and CI; needs root
+# (the caller re-runs itself through sudo).
 #
 # What can be kept between runs on the same machine lives outside the source tree, in
 # $VELQORN_CACHE (~/.cache/velqorn unless set): one root file system per release and
@@ -9,37 +10,10 @@
 # starts in a PID namespace of its own, so both end with the run, also when it fails or is
 # killed.
 
-VELQORN_CACHE=${VELQORN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velqorn} # as in deps.sh
-
 # The user who runs the scripts in a root: an ordinary user with sudo rights, as on a school
 # machine, whose umask is 0002 (Debian's default for a user with a group of its own).
 VELQORN_ROOT_USER=velqorn
 VELQORN_ROOT_HOME=/home/$VELQORN_ROOT_USER
-
-# The code name of the Debian release $1 (12, 13, or a code name).
-velqorn_release_codename() {
-    case $1 in
-    12 | bookworm) echo bookworm ;;
-    13 | trixie) echo trixie ;;
-    *)
-        echo "Unknown Debian release \"$1\": 12 (bookworm) or 13 (trixie)" >&2
-        return 2
-        ;;
-    esac
-}
-
-# The number of the Debian release $1 (12, 13, or a code name).
-velqorn_release_number() {
-    case $(velqorn_release_codename "$1") in
-    bookworm) echo 12 ;;
-    trixie) echo 13 ;;
-    esac
-}
-
-# The Debian release this machine runs, as a code name.
-velqorn_host_codename() {
-    (. /etc/os-release && echo "${VERSION_CODENAME:-}")
-}
 
 # Prints the folder of the kept root file system of the release $1 for the Debian
 # architecture $2, making it first when it is missing: minbase, git and sudo, the release's
@@ -238,5 +212,5 @@ velqorn_tree_in_root() {
 velqorn_become_root() {
     [ "$(id -u)" -eq 0 ] && return 0
     echo "Making and entering root file systems needs root: running through sudo"
-    exec sudo --preserve-env=VELQORN_CACHE,VELQORN_FRESH_ROOT,VELQORN_KEEP_BUILDS,VELQORN_FUZZ_SECONDS,VELQORN_BUILD_APART,VELQORN_DESKTOP_WAIT_SCALE,NODE_EXTRA_CA_CERTS "$@"
+    exec sudo "--preserve-env=$(IFS=, && echo "${VELQORN_KEPT_THROUGH_SUDO[*]}")" "$@"
 }

@@ -69,7 +69,7 @@ velqorn_web_seed_cache() {
 velqorn_web_system_libraries() {
     local probe node
     velqorn_web_seed_cache || return
-    probe=$(mktemp -d)
+    probe=$(velqorn_web_work_folder)
     cat >"$probe/probe.cpp" <<'PROBE'
 #include <cstdio>
 #include <stdexcept>
@@ -124,9 +124,11 @@ velqorn_web_lock() {
     fi
 }
 
-# Prints a new folder to build in under $VELQORN_WASM_ROOT. The folders that earlier builds
-# left there, failed or interrupted, go first: under the lock no other build uses them.
+# Prints a new folder to build or probe in under $VELQORN_WASM_ROOT, taking the lock. The
+# folders that earlier builds left there, failed or interrupted, go first: under the lock no
+# other build uses them.
 velqorn_web_work_folder() {
+    velqorn_web_lock >&2
     rm -rf "$VELQORN_WASM_ROOT"/build.*
     mktemp -d "$VELQORN_WASM_ROOT/build.XXXXXX"
 }
@@ -147,33 +149,13 @@ velqorn_web_apt() {
     "$1" "${options[@]}" "${@:2}"
 }
 
-# This system's release code name.
-velqorn_web_codename() {
-    local codename
-    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-    [ -n "$codename" ] || {
-        echo "Cannot tell this system's release code name (/etc/os-release)" >&2
-        return 1
-    }
-    echo "$codename"
-}
-
-# The code name of the Debian release before the release $1 (none for one not known here).
-velqorn_web_previous_codename() {
-    case $1 in
-    bookworm) echo bullseye ;;
-    trixie) echo bookworm ;;
-    forky) echo trixie ;;
-    esac
-}
-
 # Prints the deb-src lines of the deb entries for this release's own suites (its code name,
 # -updates and -security), read from the system's sources in either format: one-line
 # (sources.list, *.list) and deb822 (*.sources); options such as signed-by are kept. With a
 # code name $1, the same lines for that release's suites instead, from the same archives.
 velqorn_web_source_lines() {
     local codename file wanted
-    codename=$(velqorn_web_codename) || return
+    codename=$(velqorn_host_codename) || return
     wanted=${1:-$codename}
     for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
         [ -f "$file" ] || continue
@@ -249,7 +231,7 @@ velqorn_web_source_lists() {
     [ "${2:-}" != previous ] || : >"$VELQORN_WEB_APT/with-previous"
     local previous=''
     if [ -e "$VELQORN_WEB_APT/with-previous" ]; then
-        previous=$(velqorn_web_previous_codename "$(velqorn_web_codename)") || return
+        previous=$(velqorn_previous_codename "$(velqorn_host_codename)") || return
     fi
     {
         velqorn_web_source_lines &&
@@ -444,7 +426,7 @@ PY
 velqorn_web_fetch_source() {
     local work=$1 name=$2 version=${!3} previous older
     velqorn_web_fetch_tries "$work" "$name=$version" && return 0
-    previous=$(velqorn_web_previous_codename "$(velqorn_web_codename)") &&
+    previous=$(velqorn_previous_codename "$(velqorn_host_codename)") &&
         [ -n "$previous" ] || return 1
     velqorn_web_source_lists update previous || return
     older=$(velqorn_web_apt apt-cache showsrc --only-source "$name" 2>/dev/null |
