@@ -19,8 +19,8 @@ const kCommandRuns = 51; // batches of 20
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// The cone's form and the menu item that opens it, from forms.json.
-const kFirst = "FrmCalcV";
+// The first listed form (the cone's) and the menu item that opens it, from forms.json.
+const kFirst = kForms.forms[0].name;
 const kFirstItem = kForms.main.menus.flatMap((m) => m.items).find((i) => i.opens === kFirst).name;
 
 // One fresh profile: its first visit and a return visit, each timed on the page's clock.

@@ -5,6 +5,7 @@
 // desktop builds its Qt window from it (platform/FormBuilder.h); the browser's page builds
 // its dialog from the same facts, written out as forms.json (web/core/FormsDocument.h).
 // Texts are UTF-8; a parent is the objectName of a control of the same form, "" the form.
+// Nothing is anchored: a control keeps its rectangle whatever size a sizeable form is given.
 
 #include <span>
 
