@@ -4,9 +4,12 @@
 // next press is read, as the desktop's nested loop returns before the next event.
 let boxCount = 0;
 
-// OK is the box button's text on a desktop without Qt's translations; the program's own
-// texts (forms.json) do not include it.
-const kOkCaption = "OK";
+// The box's button says what the desktop's says through Qt's translations in the user's
+// language: "确定" in Chinese, "OK" in any other. The program's own texts (forms.json) do not
+// include it; it is the platform's.
+export function okCaption(languages = navigator.languages ?? [navigator.language]) {
+    return /^zh\b/i.test(languages[0] ?? "") ? "确定" : "OK";
+}
 
 export function showMessageBox({ caption, text, kind }) {
     const id = `box${++boxCount}`;
@@ -36,7 +39,7 @@ export function showMessageBox({ caption, text, kind }) {
     buttons.className = "box-buttons";
     const ok = document.createElement("button");
     ok.type = "button";
-    ok.textContent = kOkCaption;
+    ok.textContent = okCaption();
     ok.dataset.name = "OK";
     buttons.append(ok);
 

@@ -285,6 +285,23 @@ for (const name of kBrowsers) {
             await page.close();
         });
 
+        // As the desktop's through Qt's translations.
+        test("the box's button speaks the browser's language", async () => {
+            const form = kCalculators[0];
+            for (const [languages, ok] of [[["zh-CN", "en"], "确定"], [["zh-TW"], "确定"], [["en-US"], "OK"],
+                [["de-DE", "zh-CN"], "OK"]]) {
+                const { page, faults } = await openPage(browser, { languages });
+                await openFormFromMenu(page, form.name);
+                await typeInto(page, form.name, edits(form)[0].name, "abc");
+                await press(page, form.name, commandButtons(form)[0].name);
+                const shown = await page.$eval('dialog[role="alertdialog"][open] button', (b) => b.textContent);
+                assert.equal(shown, ok, languages.join(", "));
+                await closeMessageBox(page);
+                assert.deepEqual(faults, []);
+                await page.close();
+            }
+        });
+
         test("Help opens the help pages in a new tab", async () => {
             const { page, faults } = await openPage(browser);
             const [menu, item] = menuPathTo("help");
