@@ -61,7 +61,8 @@ write("forms.js", "// forms.json, for the page: written by tools/assemble-site.m
 // once. The WebAssembly first: it is the largest, and its compilation waits for all of it.
 // web/head-start.js, a classic script, compiles the WebAssembly that the site has.
 const hasWasm = existsSync(join(site, kWasm));
-const modules = readdirSync(site).filter((f) => /\.m?js$/.test(f) && !["sw.js", "head-start.js"].includes(f)).sort();
+const kClassicScripts = ["sw.js", "head-start.js", "no-modules.js"];
+const modules = readdirSync(site).filter((f) => /\.m?js$/.test(f) && !kClassicScripts.includes(f)).sort();
 const links = [
     ...(hasWasm ? [`<link rel="preload" href="${kWasm}" as="fetch" crossorigin>`] : []),
     ...modules.map((f) => `<link rel="modulepreload" href="${f}">`),

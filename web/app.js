@@ -10,6 +10,11 @@ function hasWebAssembly() {
     return typeof WebAssembly === "object" && typeof WebAssembly.instantiate === "function";
 }
 
+// Every form and box is a modal <dialog>.
+function hasDialog() {
+    return typeof HTMLDialogElement === "function" && typeof HTMLDialogElement.prototype.showModal === "function";
+}
+
 // The core, from the compilation web/head-start.js began where it did; else the module
 // fetches and compiles its WebAssembly itself.
 async function loadCore() {
@@ -119,8 +124,10 @@ function buildMain(forms, core) {
 }
 
 async function start() {
-    if (!hasWebAssembly()) {
-        document.getElementById("no-wasm").hidden = false;
+    // What the browser lacks is said, and nothing of the page is built half.
+    const missing = [[hasWebAssembly, "no-wasm"], [hasDialog, "no-dialog"]].find(([has]) => !has());
+    if (missing) {
+        document.getElementById(missing[1]).hidden = false;
         return;
     }
     // The core compiles off the main thread while the page builds its windows.

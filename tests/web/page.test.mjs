@@ -414,20 +414,43 @@ for (const name of kBrowsers) {
             await page.close();
         });
 
-        test("a browser without WebAssembly is told so, in Chinese and English", async () => {
-            const page = await browser.newPage();
-            await page.evaluateOnNewDocument(() => {
-                delete globalThis.WebAssembly;
+        // Each feature taken away before the page's scripts run, as an old browser or an
+        // in-app one lacks it: the page names it in both languages and builds nothing half.
+        const kMissing = [
+            { what: "WebAssembly", id: "no-wasm", named: /WebAssembly/,
+              remove: (page) => page.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; }) },
+            { what: "<dialog>", id: "no-dialog", named: /<dialog>/,
+              remove: (page) => page.evaluateOnNewDocument(() => {
+                  delete HTMLDialogElement.prototype.showModal;
+              }) },
+            // A browser without modules runs no module script and every nomodule one.
+            { what: "JavaScript modules", id: "no-modules", named: /JavaScript 模块[\s\S]*JavaScript modules/,
+              remove: async (page) => {
+                  await page.setRequestInterception(true);
+                  page.on("request", async (request) => {
+                      if (!/\/(index\.html)?$/.test(new URL(request.url()).pathname)) return request.continue();
+                      const html = await (await fetch(request.url())).text();
+                      return request.respond({ status: 200, contentType: "text/html; charset=utf-8",
+                          body: html.replace(/type="module"/g, 'type="x-unknown"').replace(/ nomodule/g, "") });
+                  });
+              } },
+        ];
+        for (const missing of kMissing) {
+            test(`a browser without ${missing.what} is told so, in Chinese and English`, async () => {
+                const page = await browser.newPage();
+                await missing.remove(page);
+                const { siteUrl } = await import("./harness.mjs");
+                await page.goto(await siteUrl());
+                await page.waitForSelector(`#${missing.id}:not([hidden])`);
+                const shown = await page.$$eval(".notice:not([hidden])", (notices) => notices.map((n) => n.textContent));
+                assert.equal(shown.length, 1, shown.join(" | "));
+                assert.match(shown[0], missing.named);
+                assert.match(shown[0], /[\u4e00-\u9fff]/);
+                assert.equal(await page.$$eval('[role="menubar"]', (m) => m.length), 0, "no main window");
+                assert.equal(await page.$("html[data-ready]"), null);
+                await page.close();
             });
-            const { siteUrl } = await import("./harness.mjs");
-            await page.goto(await siteUrl());
-            await page.waitForSelector("#no-wasm:not([hidden])");
-            const text = await page.$eval("#no-wasm", (p) => p.textContent);
-            assert.match(text, /WebAssembly/);
-            assert.match(text, /[\u4e00-\u9fff]/);
-            assert.equal(await page.$$eval('[role="menubar"]', (m) => m.length), 0);
-            await page.close();
-        });
+        }
     });
 }
 
