@@ -2,13 +2,14 @@
 // the core's exporter wrote them), the core's module and WebAssembly, and the help pages,
 // into one folder of static files; then fills in what the page's files leave to the build:
 // the application's title and name, the program's icons, forms.json as the module forms.js,
-// and the list of files the head preloads.
+// the list of files the head preloads, and the build's name and files for the offline store.
 //
 //   node tools/assemble-site.mjs --source TREE --forms FOLDER --core FOLDER --out SITE
 //
 // The core's folder holds velqorn-core.mjs and, but for a test double, velqorn-core.wasm.
+import { createHash } from "node:crypto";
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { join, relative, sep } from "node:path";
 import { parseArgs } from "node:util";
 
 const { values: folders } = parseArgs({
@@ -83,3 +84,17 @@ const escaped = (text, json) => json ? JSON.stringify(text).slice(1, -1)
 for (const [file, json] of [["index.html", false], ["manifest.webmanifest", true]]) {
     write(file, read(file).replaceAll("@TITLE@", escaped(title, json)).replaceAll("@NAME@", escaped(forms.title, json)));
 }
+
+// The build's name, a digest of every file of the site, in the page's head and in the offline
+// store's worker (web/sw.js), with the list of every file the store keeps: one build, whole.
+function filesUnder(folder) {
+    return readdirSync(folder, { withFileTypes: true }).flatMap((entry) => entry.isDirectory()
+        ? filesUnder(join(folder, entry.name)) : [join(folder, entry.name)]);
+}
+const files = filesUnder(site).map((path) => relative(site, path).split(sep).join("/"))
+    .filter((file) => file !== "sw.js").sort();
+const digest = createHash("sha256");
+for (const file of files) digest.update(`${file}\n`).update(readFileSync(join(site, file))).update("\n");
+const build = digest.digest("hex").slice(0, 16);
+write("index.html", read("index.html").replace("@BUILD@", build));
+write("sw.js", read("sw.js").replace('"@BUILD@"', JSON.stringify(build)).replace('"@FILES@"', JSON.stringify(files)));

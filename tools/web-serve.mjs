@@ -66,11 +66,13 @@ async function answer(root, request, response) {
     }
 }
 
-// Starts serving root on 127.0.0.1; resolves with the server and its address.
+// Starts serving root on 127.0.0.1; resolves with the server and its address. root is a
+// folder, or a function that gives the folder to serve each request from (a test swaps one
+// build of the site for another at the same address).
 export function serveSite(root, port = 0) {
-    const base = resolve(root);
+    const base = typeof root === "function" ? () => resolve(root()) : () => resolve(root);
     const server = createServer((request, response) => {
-        answer(base, request, response).catch(() => response.destroy());
+        answer(base(), request, response).catch(() => response.destroy());
     });
     return new Promise((done, fail) => {
         server.once("error", fail);

@@ -4,6 +4,7 @@
 import { FormDialog } from "./form-dialog.js";
 import { Menubar } from "./menubar.js";
 import { localeDecimalSeparator } from "./locale.js";
+import { keepFocusedEditVisible } from "./on-screen-keyboard.js";
 import kForms from "./forms.js";
 
 function hasWebAssembly() {
@@ -117,6 +118,7 @@ function buildMain(forms, core) {
     document.addEventListener("keydown", (event) => {
         if (!anyOpen()) menubar.handleAccessKey(event);
     });
+    keepFocusedEditVisible();
     window.addEventListener("resize", () => {
         for (const d of dialogs.values()) if (d.isOpen()) d.layout();
     });

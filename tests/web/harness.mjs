@@ -12,6 +12,8 @@ export const kSite = resolve(process.env.VELQORN_WEB_SITE ?? join(kSource, "buil
 // A site built from the test doubles computes nothing: the tests that need the real core's
 // answers skip there.
 export const kFixture = /site-fixture\/?$/.test(kSite);
+// Where every run writes its screenshots.
+export const kShots = join(kSource, "build-web/web-screenshots");
 export const kForms = JSON.parse(readFileSync(join(kSite, "forms.json"), "utf8"));
 
 const kExecutables = {

@@ -1,10 +1,14 @@
 // The built site as files and as served: the types browsers insist on, no caption or message
 // typed into the page's own files, a strict content security policy, the offline store
-// knowing every file of the page, and the page working offline once visited.
+// keeping every file of the built site, the page working offline once visited, and a new
+// build taking the place of the one before it whole or not at all.
 import assert from "node:assert/strict";
-import { readdirSync, readFileSync } from "node:fs";
-import { join } from "node:path";
+import { execFileSync } from "node:child_process";
+import { appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, unlinkSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, relative, sep } from "node:path";
 import { after, test } from "node:test";
+import { serveSite } from "../../tools/web-serve.mjs";
 import { kBrowsers, kFixture, kForms, kSite, kSource, launchNamed, openPage, siteUrl, stopSite } from "./harness.mjs";
 
 after(stopSite);
@@ -73,28 +77,135 @@ test("index.html: a strict content security policy and no inline script", () => 
     }
 });
 
-test("the offline store names every file of the page", () => {
-    const sw = pageText["sw.js"];
-    for (const file of pageFiles.filter((f) => f !== "sw.js")) assert.ok(sw.includes(`"${file}"`), `sw.js stores ${file}`);
+function filesUnder(folder) {
+    return readdirSync(folder, { withFileTypes: true }).flatMap((entry) => entry.isDirectory()
+        ? filesUnder(join(folder, entry.name)) : [join(folder, entry.name)]);
+}
+
+// The build a site is and the files its offline store keeps, as its worker says.
+function storeOf(site) {
+    const sw = readFileSync(join(site, "sw.js"), "utf8");
+    return { build: JSON.parse(/const kBuild = ("[^"]*");/.exec(sw)[1]), files: JSON.parse(/const kFiles = (\[.*\]);/.exec(sw)[1]) };
+}
+
+test("the offline store keeps every file of the built site, and the page names its build", () => {
+    const { build, files } = storeOf(kSite);
+    const site = filesUnder(kSite).map((path) => relative(kSite, path).split(sep).join("/")).filter((f) => f !== "sw.js");
+    assert.deepEqual(files, site.sort());
+    assert.match(build, /^[0-9a-f]{16}$/);
+    assert.ok(readFileSync(join(kSite, "index.html"), "utf8").includes(`<meta name="velqorn-build" content="${build}">`));
 });
 
 test("the built site holds the real pieces, not the test doubles", { skip: kFixture && "a site of test doubles" }, () => {
     assert.doesNotMatch(readFileSync(join(kSite, "velqorn-core.mjs"), "utf8"), /TEST DOUBLE/);
 });
 
-test("once visited, the page works offline", { skip: !kBrowsers.includes("chromium") && "needs Chromium" }, async () => {
-    const browser = await launchNamed("chromium");
-    try {
-        const { page, faults } = await openPage(browser);
-        await page.evaluate(() => navigator.serviceWorker.ready);
-        await page.reload();
-        await page.waitForSelector("html[data-ready]");
-        await page.setOfflineMode(true);
-        await page.reload();
-        await page.waitForSelector("html[data-ready]", { timeout: 15000 });
-        assert.ok(await page.$('[role="menubar"]'));
-        assert.deepEqual(faults.filter((f) => !/net::ERR_INTERNET_DISCONNECTED/.test(f)), []);
-    } finally {
-        await browser.close();
-    }
+// ---- updates ----------------------------------------------------------------------------
+
+// A build of the site from the page of this tree with a mark of its own in a script and in
+// the style, assembled as the build assembles the site; the files it lacks left out.
+const kBuilds = mkdtempSync(join(tmpdir(), "velqorn-builds-"));
+after(() => rmSync(kBuilds, { recursive: true, force: true }));
+const kMarkedBuilds = new Map();
+function markedBuild(mark, options) {
+    if (!kMarkedBuilds.has(mark)) kMarkedBuilds.set(mark, assembleMarked(mark, options));
+    return kMarkedBuilds.get(mark);
+}
+function assembleMarked(mark, { without = [] } = {}) {
+    const source = join(kBuilds, `source-${mark}`);
+    cpSync(join(kSource, "web"), join(source, "web"), { recursive: true });
+    symlinkSync(join(kSource, "help"), join(source, "help"));
+    appendFileSync(join(source, "web/app.js"), `\nglobalThis.velqornBuildMark = "${mark}";\n`);
+    appendFileSync(join(source, "web/style.css"), `\n:root { --build-mark: "${mark}"; }\n`);
+    const built = join(kSite, "..");
+    const site = join(kBuilds, `site-${mark}`);
+    execFileSync(process.execPath, [join(kSource, "tools/assemble-site.mjs"), "--source", source,
+        "--forms", join(built, "web/core/forms"), "--core", join(built, "web/core"), "--out", site]);
+    for (const file of without) unlinkSync(join(site, file));
+    return site;
+}
+
+// The marks of what the page runs: its script's and its style's, and the build its head names.
+function marksOf(page) {
+    return page.evaluate(() => ({
+        script: globalThis.velqornBuildMark ?? null,
+        style: getComputedStyle(document.documentElement).getPropertyValue("--build-mark").trim().replaceAll('"', ""),
+        build: document.querySelector('meta[name="velqorn-build"]').content,
+    }));
+}
+
+// Waits until the offline store holds the one build given and its worker controls the page.
+async function storeHolds(page, build) {
+    await page.waitForFunction(async (name) => {
+        const keys = await caches.keys();
+        return navigator.serviceWorker.controller !== null && keys.length === 1 && keys[0] === name;
+    }, { timeout: 20000, polling: 100 }, `velqorn-build-${build}`);
+}
+
+// Offline is the server gone: the worker's own fetches, which no emulation of the page's
+// network reaches, fail then too.
+for (const name of kBrowsers) test(`in ${name}, a new build takes the old one's place whole, online and offline; a broken one never does`, { skip: kFixture && "a site of test doubles" }, async (t) => {
+    const [a, b, broken] = [markedBuild("A"), markedBuild("B"), markedBuild("C", { without: ["velqorn-core.wasm"] })];
+    const scenario = async (name, steps) => {
+        await t.test(name, async () => {
+            let serving = a;
+            const { server, url } = await serveSite(() => serving);
+            const browser = await launchNamed(name);
+            const site = {
+                serve: (folder) => (serving = folder),
+                offline: () => {
+                    server.closeAllConnections();
+                    server.close();
+                },
+                visit: async (page) => {
+                    await page.goto(url);
+                    await page.waitForSelector("html[data-ready]", { timeout: 20000 });
+                    return marksOf(page);
+                },
+                url,
+            };
+            try {
+                await steps(await browser.newPage(), site);
+            } finally {
+                await browser.close();
+                server.close();
+            }
+        });
+    };
+    const whole = (mark, site) => ({ script: mark, style: mark, build: storeOf(site).build });
+    await scenario("build A visited, then build B served: the next visit is B whole, and so offline", async (page, site) => {
+        assert.deepEqual(await site.visit(page), whole("A", a));
+        await storeHolds(page, storeOf(a).build);
+        site.serve(b);
+        assert.deepEqual(await site.visit(page), whole("B", b));
+        await storeHolds(page, storeOf(b).build);
+        site.offline();
+        assert.deepEqual(await site.visit(page), whole("B", b));
+    });
+    await scenario("build A visited, then offline: A whole", async (page, site) => {
+        await site.visit(page);
+        await storeHolds(page, storeOf(a).build);
+        site.offline();
+        assert.deepEqual(await site.visit(page), whole("A", a));
+    });
+    await scenario("a build that cannot be stored whole leaves the one before it", async (page, site) => {
+        await site.visit(page);
+        await storeHolds(page, storeOf(a).build);
+        site.serve(broken);
+        // The broken build's worker is tried and given up: the store holds A alone.
+        const tried = await page.evaluate(async () => {
+            const registration = await navigator.serviceWorker.getRegistration();
+            await registration.update();
+            const worker = registration.installing;
+            if (!worker) return "not tried";
+            if (worker.state === "redundant") return worker.state;
+            return new Promise((done) => worker.addEventListener("statechange", () => {
+                if (worker.state === "redundant" || worker.state === "activated") done(worker.state);
+            }));
+        });
+        assert.equal(tried, "redundant");
+        await storeHolds(page, storeOf(a).build);
+        site.offline();
+        assert.deepEqual(await site.visit(page), whole("A", a));
+    });
 });
