@@ -39,6 +39,12 @@ copyMatching(join(folders.source, "web"), site, /\.(html|js|css|webmanifest)$/);
 copyMatching(folders.forms, site, /^forms\.json$|\.png$/);
 copyMatching(folders.core, site, new RegExp(`^${kCore}\\.(mjs|wasm)$`));
 copyMatching(join(folders.source, "help"), join(site, "help"), /\.(html|css)$/);
+// The help's pictures are pictures of the forms (the lattice's cell), beside forms.json.
+for (const page of readdirSync(join(site, "help")).filter((f) => f.endsWith(".html"))) {
+    for (const [, picture] of readFileSync(join(site, "help", page), "utf8").matchAll(/<img src="([^"/]+)"/g)) {
+        copyFileSync(join(folders.forms, picture), join(site, "help", picture));
+    }
+}
 
 const read = (file) => readFileSync(join(site, file), "utf8");
 const write = (file, text) => writeFileSync(join(site, file), text);

@@ -32,6 +32,19 @@ async function loadCore() {
     });
 }
 
+// The single file (tools/single-file.mjs) carries its help pages, as one page in base64, and
+// keeps no offline store: it is itself the copy that lasts. The site has both beside the page.
+const kHelpInPage = document.getElementById("velqorn-help");
+
+function openHelp() {
+    if (!kHelpInPage) {
+        window.open("help/index.html", "_blank", "noopener");
+        return;
+    }
+    const bytes = Uint8Array.from(atob(kHelpInPage.textContent.trim()), (c) => c.charCodeAt(0));
+    window.open(URL.createObjectURL(new Blob([bytes], { type: "text/html;charset=utf-8" })), "_blank");
+}
+
 // Builds the main window while the core may still be compiling; core: the promise of it.
 // Each form is built when it first opens. Returns a promise that holds once the core is
 // there; a menu item chosen before that opens its form then.
@@ -78,7 +91,7 @@ function buildMain(forms, core) {
                 window.close();
                 break;
             case "help":
-                window.open("help/index.html", "_blank", "noopener");
+                openHelp();
                 break;
             default:
                 open(item.opens);
@@ -144,7 +157,7 @@ async function start() {
     document.body.getBoundingClientRect();
     await attached;
     document.documentElement.dataset.ready = "true";
-    if ("serviceWorker" in navigator && window.isSecureContext) {
+    if ("serviceWorker" in navigator && window.isSecureContext && !kHelpInPage) {
         navigator.serviceWorker.register("sw.js").catch((error) => console.warn(error));
     }
 }

@@ -1,12 +1,13 @@
 // The window cases the desktop replays on its real windows (tests/cases/window-cases.json),
-// replayed on the page in each browser: typed texts, check boxes and presses, then every
-// edit, the memo, the clipboard and the box as the desktop shows them.
+// replayed on the page in each browser, served and as the single file opened from disk:
+// typed texts, check boxes and presses, then every edit, the memo, the clipboard and the
+// boxes as the desktop shows them.
 import assert from "node:assert/strict";
 import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-    closeMessageBox, editTexts, kBrowsers, kFixture, kSource, launchNamed, memoLines, messageBox,
+    closeMessageBox, editTexts, kBrowsers, kFixture, kSingleFile, kSingleFileUrl, kSource, launchNamed, memoLines, messageBox,
     openFormFromMenu, openPage, press, reload, setCheck, settle, stopSite, typeInto,
 } from "./harness.mjs";
 
@@ -40,20 +41,22 @@ async function replay(page, windowCase) {
     };
 }
 
-for (const name of kBrowsers) {
-    describe(`window cases in ${name}`, { skip }, () => {
+const kTargets = [{ where: "", url: undefined },
+    { where: ", from the single file on disk", url: kSingleFileUrl, skip: !existsSync(kSingleFile) && `no ${kSingleFile}` }];
+for (const name of kBrowsers) for (const target of kTargets) {
+    describe(`window cases in ${name}${target.where}`, { skip: skip || target.skip }, () => {
         // One tab for every case, each on a freshly loaded page, as the desktop replays each
         // on a freshly started program.
         let browser, page, faults;
         before(async () => {
             browser = await launchNamed(name);
-            ({ page, faults } = await openPage(browser));
+            ({ page, faults } = await openPage(browser, { url: target.url }));
         });
         after(async () => browser?.close());
 
         for (const windowCase of cases) {
             test(windowCase.name, async () => {
-                await reload(page);
+                await reload(page, target.url);
                 faults.length = 0;
                 const shown = await replay(page, windowCase);
                 const expect = windowCase.expect;

@@ -3,7 +3,7 @@
 // ways in: menus, forms, edits, message boxes.
 import { readFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 import { serveSite } from "../../tools/web-serve.mjs";
 
@@ -12,6 +12,9 @@ export const kSite = resolve(process.env.VELQORN_WEB_SITE ?? join(kSource, "buil
 // A site built from the test doubles computes nothing: the tests that need the real core's
 // answers skip there.
 export const kFixture = /site-fixture\/?$/.test(kSite);
+// The whole edition in one file, beside the site, opened from disk.
+export const kSingleFile = resolve(process.env.VELQORN_WEB_SINGLE_FILE ?? join(kSite, "../velqorn.html"));
+export const kSingleFileUrl = pathToFileURL(kSingleFile).href;
 // Where every run writes its screenshots.
 export const kShots = join(kSource, "build-web/web-screenshots");
 export const kForms = JSON.parse(readFileSync(join(kSite, "forms.json"), "utf8"));
@@ -96,7 +99,7 @@ export async function launch(name, { dark = false, lang = "en-US" } = {}) {
 // A fresh tab on the site, ready to use, recording what must never happen: uncaught
 // exceptions, console errors (a wasm trap reaches one or the other), CSP violations. The
 // clipboard's last text is recorded beside the real write.
-export async function openPage(browser, { width = 1280, height = 800, dark = false, languages } = {}) {
+export async function openPage(browser, { width = 1280, height = 800, dark = false, languages, url } = {}) {
     const page = await browser.newPage();
     const faults = [];
     page.on("pageerror", (error) => faults.push(`uncaught: ${error.message ?? error}`));
@@ -122,8 +125,8 @@ export async function openPage(browser, { width = 1280, height = 800, dark = fal
     if (dark && browser.__name === "chromium") {
         await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
     }
-    const url = await siteUrl();
-    if (browser.__name === "chromium") {
+    url ??= await siteUrl();
+    if (browser.__name === "chromium" && !url.startsWith("file:")) {
         await browser.defaultBrowserContext().overridePermissions(url.replace(/\/$/, ""), [
             "clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
     }
@@ -135,8 +138,8 @@ export async function openPage(browser, { width = 1280, height = 800, dark = fal
 // The site loaded afresh in a tab openPage made, as a new visit: a new document, a new core.
 // Quicker than a new tab, which costs Firefox most of a second; the faults go on being
 // recorded into the same list.
-export async function reload(page) {
-    await page.goto(await siteUrl());
+export async function reload(page, url) {
+    await page.goto(url ?? await siteUrl());
     await page.waitForSelector("html[data-ready]", { timeout: 30000 });
 }
 
