@@ -180,12 +180,14 @@ VELQORN_ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user dpkg-dev file qt6-base-d
 VELQORN_WEB_PACKAGES=(emscripten nodejs googletest cmake ninja-build dpkg-dev gcc libc6-dev)
 
 # What the browser tests of the page need (scripts/web-page-test): Debian's Chromium and
-# Firefox ESR, driven headless by puppeteer-core (Firefox over WebDriver BiDi), the Node.js
-# that runs them, and the CJK font the page shows its Chinese captions in. (npm, a package
-# of its own on Debian but part of some Node.js builds, is installed where it is missing.)
-# Chromium's setuid sandbox helper keeps its sandbox where no user namespace can be made: in
-# a changed root, and in many containers.
-VELQORN_WEB_PAGE_PACKAGES=(chromium chromium-sandbox firefox-esr nodejs fonts-noto-cjk)
+# Firefox ESR, driven headless by puppeteer-core (Firefox over WebDriver BiDi), and WebKit
+# (WebKitGTK's MiniBrowser, driven by its WebKitWebDriver), which runs full-screen on Xvfb
+# under openbox; the Node.js that runs them, and the CJK font the page shows its Chinese
+# captions in. (npm, a package of its own on Debian but part of some Node.js builds, is
+# installed where it is missing.) Chromium's setuid sandbox helper keeps its sandbox where no
+# user namespace can be made: in a changed root, and in many containers.
+VELQORN_WEB_PAGE_PACKAGES=(chromium chromium-sandbox firefox-esr webkit2gtk-driver xvfb openbox
+    nodejs fonts-noto-cjk)
 
 # Lets dpkg install the packages of the Debian architecture $1 beside the host's. The next
 # velqorn_install_packages of such a package updates the package lists.

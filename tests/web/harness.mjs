@@ -6,6 +6,7 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 import { serveSite } from "../../tools/web-serve.mjs";
+import { launchWebKit } from "./webdriver.mjs";
 
 export const kSource = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 export const kSite = resolve(process.env.VELQORN_WEB_SITE ?? join(kSource, "build-web/site"));
@@ -24,11 +25,15 @@ const kExecutables = {
     firefox: process.env.VELQORN_FIREFOX ?? "/usr/bin/firefox-esr",
 };
 
-// The browsers to test in, from VELQORN_WEB_BROWSERS (default both).
-export const kBrowsers = (process.env.VELQORN_WEB_BROWSERS ?? "chromium,firefox")
+// The browsers to test in, from VELQORN_WEB_BROWSERS (default the three engines: Chromium,
+// Firefox ESR and WebKit). WebKit, driven over WebDriver (webdriver.mjs), runs the window
+// cases, the layout, the accessibility rules, random input, offline use and the single file;
+// the other tests run in the browsers puppeteer drives.
+export const kBrowsers = (process.env.VELQORN_WEB_BROWSERS ?? "chromium,firefox,webkit")
     .split(",")
     .map((s) => s.trim())
     .filter(Boolean);
+export const kPuppeteerBrowsers = kBrowsers.filter((name) => name !== "webkit");
 
 let served = null;
 export async function siteUrl() {
@@ -79,9 +84,10 @@ export function sandboxRefusal(output) {
     return line ? line.replace(/^\s*\[[^\]]*\]\s*/, "").trim() : null;
 }
 
-// name: "chromium" | "firefox"; dark: the colour scheme the browser prefers.
+// name: "chromium" | "firefox" | "webkit"; dark: the colour scheme the browser prefers.
 export async function launch(name, { dark = false, lang = "en-US" } = {}) {
     if (name === "chromium") return launchChromiumSandboxedIfPossible(lang);
+    if (name === "webkit") return launchWebKit({ dark });
     return puppeteer.launch({
         browser: "firefox",
         executablePath: kExecutables.firefox,

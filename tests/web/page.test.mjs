@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import {
     accessKey, askCore, askCoreOpening, captionText, closeMessageBox, commandButtons, editTexts, edits,
-    formNamed, formState, kBrowsers, kCalculators, kFixture, kForms, launchNamed, memoLines,
+    formNamed, formState, kCalculators, kPuppeteerBrowsers, kFixture, kForms, launchNamed, memoLines,
     menuPathTo, messageBox, openDialogs, openFormFromMenu, openPage, press, settle, stopSite,
     typeInto,
 } from "./harness.mjs";
@@ -13,7 +13,7 @@ import {
 after(stopSite);
 if (kFixture) console.log("# the site is built from the test doubles (scripts/web --fixture): the core's numbers go unchecked");
 
-for (const name of kBrowsers) {
+for (const name of kPuppeteerBrowsers) {
     describe(`page in ${name}`, () => {
         let browser;
         before(async () => {

@@ -61,7 +61,7 @@ for (const name of kBrowsers) {
         });
         after(async () => browser?.close());
 
-        test("opened from disk, its help opens as one page in a new tab", async () => {
+        test("opened from disk, its help opens as one page in a new tab", { skip: name === "webkit" && "no second tab over WebDriver here" }, async () => {
             const { page, faults } = await openPage(browser, { url: kSingleFileUrl });
             const opened = new Promise((resolve) => browser.once("targetcreated", resolve));
             const help = kForms.main.menus.flatMap((m) => m.items.map((i) => [m, i])).find(([, i]) => i.opens === "help");
