@@ -5,6 +5,7 @@
 //   opened from its menu item in the page): on a first visit, in a fresh browser profile
 //   each run, and on a return visit, the same profile's next visit, whose browser asks the
 //   server again for every file and keeps what it compiled when the answer is "unchanged";
+// - the single file's size, and the same time for it opened from disk (file://);
 // - each command's time in the page, the core's run as a button calls it on the form's
 //   start texts (the lattice's is its 73-line report).
 // Prints one JSON object. Numbers are medians.
@@ -12,7 +13,7 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
-import { kForms, kSite, launchNamed, siteUrl, stopSite } from "../../tests/web/harness.mjs";
+import { kForms, kSingleFile, kSingleFileUrl, kSite, launchNamed, siteUrl, stopSite } from "../../tests/web/harness.mjs";
 
 const kRuns = Number(process.argv[2] ?? 9);
 const kCommandRuns = 51; // batches of 20
@@ -119,6 +120,11 @@ try {
     for (let i = 0; i < kRuns + 1; ++i) runs.push(await firstCalculator(browser, url));
     runs.shift(); // the first run warms the browser's own caches, not the page's
     const files = compressedBytes(runs[0].loaded, url);
+    // The single file opened from disk: the same first calculator, on the same clock.
+    const fromDisk = [];
+    for (let i = 0; i < kRuns + 1; ++i) fromDisk.push(await firstCalculator(browser, kSingleFileUrl));
+    fromDisk.shift();
+    const single = readFileSync(kSingleFile);
     console.log(JSON.stringify({
         firstPage: {
             files,
@@ -130,6 +136,11 @@ try {
             firstCalculatorMs: median(runs.map((r) => r.times.open)),
             returnVisitMs: median(runs.map((r) => r.again.open)),
             runs: kRuns,
+        },
+        singleFile: {
+            bytes: single.length,
+            gzip: gzipSync(single, { level: 9 }).length,
+            firstCalculatorMs: median(fromDisk.map((r) => r.times.open)),
         },
         commandMs: await commandTimes(browser, url),
     }, null, 2));

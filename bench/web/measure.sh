@@ -53,6 +53,9 @@ console.log(`Start-up, median of ${web.startup.runs} runs: the desktop program's
 console.log(`  first visit: the page ready ${web.startup.readyMs.toFixed(0)} ms, ` +
     `the first calculator open ${first.toFixed(0)} ms, ratio ${(first / desktop).toFixed(2)}x`);
 console.log(`  return visit: the first calculator open ${again.toFixed(0)} ms, ratio ${(again / desktop).toFixed(2)}x`);
+const single = web.singleFile;
+console.log(`The single file: ${kib(single.bytes)} KiB, ${kib(single.gzip)} KiB gzip; from disk, the first calculator open ` +
+    `${single.firstCalculatorMs.toFixed(0)} ms, ratio ${(single.firstCalculatorMs / desktop).toFixed(2)}x`);
 console.log("Each command in the page, the core's run on the form's start texts (median of 51 batches of 20):");
 const times = Object.entries(web.commandMs);
 for (const [name, ms] of times) console.log(`  ${name.padEnd(28)} ${(ms * 1000).toFixed(0).padStart(6)} µs`);
