@@ -435,6 +435,26 @@ for (const name of kPuppeteerBrowsers) {
                   });
               } },
         ];
+        // In-app browsers often run no service worker: the page needs none.
+        test("a browser without service workers runs the page all the same", async () => {
+            const page = await browser.newPage();
+            const faults = [];
+            page.on("pageerror", (error) => faults.push(error.message ?? String(error)));
+            await page.evaluateOnNewDocument(() => {
+                delete Navigator.prototype.serviceWorker;
+            });
+            const { siteUrl } = await import("./harness.mjs");
+            await page.goto(await siteUrl());
+            await page.waitForSelector("html[data-ready]");
+            assert.equal(await page.evaluate(() => "serviceWorker" in navigator), false);
+            const form = kCalculators[0];
+            await openFormFromMenu(page, form.name);
+            await press(page, form.name, commandButtons(form)[0].name);
+            assert.equal(await messageBox(page), null);
+            assert.deepEqual(faults, []);
+            await page.close();
+        });
+
         for (const missing of kMissing) {
             test(`a browser without ${missing.what} is told so, in Chinese and English`, async () => {
                 const page = await browser.newPage();
