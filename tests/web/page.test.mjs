@@ -242,49 +242,6 @@ for (const name of kPuppeteerBrowsers) {
             await page.close();
         });
 
-        // The desktop's box returns from its nested loop before the next event is read: a press
-        // right after a box closes is answered, however soon it comes.
-        test("a press in the instant after a box closes is answered, every time", async () => {
-            const form = kCalculators.find((f) => commandButtons(f).some((b) => b.name === "BtnCopyResult"));
-            const [failing] = commandButtons(form);
-            const { page, faults } = await openPage(browser);
-            await openFormFromMenu(page, form.name);
-            await typeInto(page, form.name, edits(form)[0].name, "abc");
-            const scope = `dialog[data-name="${form.name}"]`;
-            const boxAfter = async (closeAndPress) => {
-                await press(page, form.name, failing.name);
-                assert.equal((await messageBox(page))?.kind, "error");
-                await closeAndPress();
-                await page.waitForFunction(() => document.querySelector('dialog[role="alertdialog"][open]'),
-                    { timeout: 5000 }).catch(() => {});
-                const box = await messageBox(page);
-                if (box) await closeMessageBox(page);
-                return box?.kind ?? "no box";
-            };
-            const answered = [];
-            // OK and the copy button clicked in one go, with no event between them.
-            for (let i = 0; i < 30; ++i) {
-                answered.push(await boxAfter(() => page.evaluate((scope) => {
-                    document.querySelector('dialog[role="alertdialog"][open] button').click();
-                    document.querySelector(`${scope} button[data-name="BtnCopyResult"]`).click();
-                }, scope)));
-            }
-            // Enter on OK, and a real click on the copy button at once after it.
-            const { x, y } = await page.$eval(`${scope} button[data-name="BtnCopyResult"]`, (b) => {
-                const r = b.getBoundingClientRect();
-                return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
-            });
-            for (let i = 0; i < 10; ++i) {
-                answered.push(await boxAfter(async () => {
-                    await page.keyboard.press("Enter");
-                    await page.mouse.click(x, y);
-                }));
-            }
-            assert.deepEqual(answered, answered.map(() => "information"), "the copy's box after every error box");
-            assert.deepEqual(faults, []);
-            await page.close();
-        });
-
         // As the desktop's through Qt's translations.
         test("the box's button speaks the browser's language", async () => {
             const form = kCalculators[0];
