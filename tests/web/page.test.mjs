@@ -414,7 +414,10 @@ for (const name of kPuppeteerBrowsers) {
 
         for (const missing of kMissing) {
             test(`a browser without ${missing.what} is told so, in Chinese and English`, async () => {
-                const page = await browser.newPage();
+                // A profile of its own: the offline store an earlier visit left would answer the
+                // page from its worker, past what the test changes of it.
+                const context = await browser.createBrowserContext();
+                const page = await context.newPage();
                 await missing.remove(page);
                 const { siteUrl } = await import("./harness.mjs");
                 await page.goto(await siteUrl());
@@ -425,7 +428,7 @@ for (const name of kPuppeteerBrowsers) {
                 assert.match(shown[0], /[\u4e00-\u9fff]/);
                 assert.equal(await page.$$eval('[role="menubar"]', (m) => m.length), 0, "no main window");
                 assert.equal(await page.$("html[data-ready]"), null);
-                await page.close();
+                await context.close();
             });
         }
     });
