@@ -1,7 +1,8 @@
 // The whole edition in one file (build-web/velqorn.html, tools/single-file.mjs): everything in
 // it and nothing outside it, its own scripts allowed by hash and nothing else, the same bytes
 // from the same site; opened from disk it runs with no server and its help opens as a page;
-// served, it behaves as the site does. (The window cases run on it from disk: cases.test.mjs.)
+// served, it behaves as the site does. (The window cases run on it from disk:
+// cases-single-file.test.mjs.)
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";

@@ -1,13 +1,14 @@
 // The window cases the desktop replays on its real windows (tests/cases/window-cases.json),
-// replayed on the page in each browser, served and as the single file opened from disk:
-// typed texts, check boxes and presses, then every edit, the memo, the clipboard and the
-// boxes as the desktop shows them.
+// replayed on the page in each browser (the served site, or the single file opened from disk:
+// cases-site.test.mjs and cases-single-file.test.mjs, which run side by side): typed texts,
+// check boxes and presses, then every edit, the memo, the clipboard and the boxes as the
+// desktop shows them.
 import assert from "node:assert/strict";
 import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-    closeMessageBox, editTexts, kBrowsers, kFixture, kSingleFile, kSingleFileUrl, kSource, launchNamed, memoLines, messageBox,
+    closeMessageBox, editTexts, kBrowsers, kFixture, kSource, launchNamed, memoLines, messageBox,
     openFormFromMenu, openPage, press, reload, setCheck, settle, stopSite, typeInto,
 } from "./harness.mjs";
 
@@ -41,10 +42,10 @@ async function replay(page, windowCase) {
     };
 }
 
-const kTargets = [{ where: "", url: undefined },
-    { where: ", from the single file on disk", url: kSingleFileUrl, skip: !existsSync(kSingleFile) && `no ${kSingleFile}` }];
-for (const name of kBrowsers) for (const target of kTargets) {
-    describe(`window cases in ${name}${target.where}`, { skip: skip || target.skip }, () => {
+// target: { where, the words after the browser's name; url, the page's (the site's when none);
+// skip, why not }.
+export function replayWindowCases(target) {
+    for (const name of kBrowsers) describe(`window cases in ${name}${target.where}`, { skip: skip || target.skip }, () => {
         // One tab for every case, each on a freshly loaded page, as the desktop replays each
         // on a freshly started program.
         let browser, page, faults;

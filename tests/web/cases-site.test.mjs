@@ -1,0 +1,4 @@
+// The shared window cases on the served site, in each browser (window-cases.mjs).
+import { replayWindowCases } from "./window-cases.mjs";
+
+replayWindowCases({ where: "" });
