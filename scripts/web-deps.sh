@@ -384,23 +384,7 @@ double scaled(const char* text, int places) {
 PROBE
     # shellcheck disable=SC2086 # the flags are words
     if (cd "$probe" && emcc -v -c probe.c -o probe.o 2>command.log >/dev/null &&
-        python3 - "$wrapper" command.log <<'PY' &&
-import shlex, sys
-for line in open(sys.argv[2]):
-    words = shlex.split(line)
-    if words and "clang" in words[0] and "-c" in words and "probe.c" in words:
-        prefix = [w for w in words if w not in ("-v", "-c", "probe.c", "-o", "probe.o")]
-        break
-else:
-    sys.exit("emcc -v showed no clang command")
-with open(sys.argv[1], "w") as wrapper:
-    wrapper.write("#!/bin/sh\n"
-                  "# emcc's own clang command for a compilation; emcc for all else.\n"
-                  'for argument; do\n'
-                  f'    [ "$argument" != -c ] || exec {shlex.join(prefix)} "$@"\n'
-                  'done\n'
-                  'exec emcc "$@"\n')
-PY
+        python3 "$VELQORN_SOURCE/tools/emcc-compile-wrapper.py" "$wrapper" command.log &&
         chmod +x "$wrapper" &&
         emcc $VELQORN_WASM_CFLAGS -DPROBE -I. -c probe.c -o emcc.o &&
         "$wrapper" $VELQORN_WASM_CFLAGS -DPROBE -I. -c probe.c -o direct.o &&

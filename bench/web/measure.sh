@@ -39,25 +39,4 @@ desktop_startup >/dev/null # warms the font and file caches, as the browser's fi
 desktop_ms=$(for _ in $(seq "$runs"); do desktop_startup; done | median)
 
 node "$source_dir/bench/web/measure.mjs" "$runs" >"$work/web.json"
-node - "$work/web.json" "$desktop_ms" <<'NODE'
-const fs = require("fs");
-const web = JSON.parse(fs.readFileSync(process.argv[2], "utf8"));
-const desktop = Number(process.argv[3]);
-const kib = (n) => (n / 1024).toFixed(1);
-console.log("What the first page loads until the first calculator is open (gzip -9):");
-for (const f of web.firstPage.files) console.log(`  ${f.path.padEnd(24)} ${String(f.bytes).padStart(8)} B, ${String(f.gzip).padStart(7)} B gzip`);
-console.log(`  together: ${kib(web.firstPage.gzip)} KiB gzip; web fonts: ${web.firstPage.fonts}`);
-const first = web.startup.firstCalculatorMs;
-const again = web.startup.returnVisitMs;
-console.log(`Start-up, median of ${web.startup.runs} runs: the desktop program's first paint ${desktop} ms;`);
-console.log(`  first visit: the page ready ${web.startup.readyMs.toFixed(0)} ms, ` +
-    `the first calculator open ${first.toFixed(0)} ms, ratio ${(first / desktop).toFixed(2)}x`);
-console.log(`  return visit: the first calculator open ${again.toFixed(0)} ms, ratio ${(again / desktop).toFixed(2)}x`);
-const single = web.singleFile;
-console.log(`The single file: ${kib(single.bytes)} KiB, ${kib(single.gzip)} KiB gzip; from disk, the first calculator open ` +
-    `${single.firstCalculatorMs.toFixed(0)} ms, ratio ${(single.firstCalculatorMs / desktop).toFixed(2)}x`);
-console.log("Each command in the page, the core's run on the form's start texts (median of 51 batches of 20):");
-const times = Object.entries(web.commandMs);
-for (const [name, ms] of times) console.log(`  ${name.padEnd(28)} ${(ms * 1000).toFixed(0).padStart(6)} µs`);
-console.log(`  slowest: ${Math.max(...times.map(([, ms]) => ms)).toFixed(3)} ms`);
-NODE
+node "$source_dir/bench/web/report.mjs" "$work/web.json" "$desktop_ms"
