@@ -223,15 +223,16 @@ export function typable(text) {
 export async function replaceText(page, selector, text, typed) {
     if (typed) {
         await page.click(selector, { count: 3 });
-        await page.$eval(selector, (i) => i.select());
+        await page.evaluate((selector) => document.querySelector(selector).select(), selector);
         if (text === "") await page.keyboard.press("Backspace");
         else await page.keyboard.type(text);
     } else {
-        await page.$eval(selector, (input, text) => {
+        await page.evaluate((selector, text) => {
+            const input = document.querySelector(selector);
             input.focus();
             input.value = text;
             input.dispatchEvent(new Event("input", { bubbles: true }));
-        }, text);
+        }, selector, text);
     }
 }
 
@@ -269,10 +270,11 @@ export async function press(page, formName, buttonName) {
     await settle(page);
 }
 
-export async function settle(page) {
-    // Two frames: the command runs in the click, the clipboard and the box follow it.
-    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-    await page.evaluate(() => new Promise((r) => setTimeout(r, 30)));
+export function settle(page) {
+    // Two frames: the command runs in the click, the clipboard and the box follow it. One
+    // call to the browser: each is a round trip, which costs Firefox's driver most.
+    return page.evaluate(() => new Promise((r) =>
+        requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(r, 30)))));
 }
 
 export function openDialogs(page) {

@@ -8,8 +8,8 @@ import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-    closeMessageBox, editTexts, kBrowsers, kFixture, kSource, launchNamed, memoLines, messageBox,
-    openFormFromMenu, openPage, press, reload, setCheck, settle, stopSite, typeInto,
+    closeMessageBox, kBrowsers, kFixture, kSource, launchNamed, messageBox, openFormFromMenu,
+    openPage, press, reload, setCheck, settle, stopSite, typeInto,
 } from "./harness.mjs";
 
 const kCases = process.env.VELQORN_WEB_CASES ?? join(kSource, "tests/cases/window-cases.json");
@@ -34,12 +34,22 @@ async function replay(page, windowCase) {
             await settle(page);
         }
     }
-    return {
-        edits: await editTexts(page, windowCase.form),
-        memo: await memoLines(page, windowCase.form),
-        clipboard: await page.evaluate(() => window.__lastClipboard ?? null),
-        boxes,
-    };
+    return { ...await shownByForm(page, windowCase.form), boxes };
+}
+
+// What the form shows, asked in one call: every edit's text, the memo's lines (null without
+// a memo) and the clipboard's last text.
+function shownByForm(page, formName) {
+    return page.evaluate((formName) => {
+        const form = document.querySelector(`dialog[data-name="${formName}"]`);
+        const memo = form.querySelector("textarea[data-name]");
+        return {
+            edits: Object.fromEntries([...form.querySelectorAll("input[type=text][data-name]")]
+                .map((i) => [i.dataset.name, i.value])),
+            memo: memo ? memo.value.split("\n") : null,
+            clipboard: window.__lastClipboard ?? null,
+        };
+    }, formName);
 }
 
 // target: { where, the words after the browser's name; url, the page's (the site's when none);
