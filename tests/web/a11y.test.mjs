@@ -5,7 +5,7 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, describe, test } from "node:test";
 import {
-    closeMessageBox, commandButtons, edits, kBrowsers, kCalculators, kForms, launchNamed,
+    clickOn, closeMessageBox, commandButtons, edits, kBrowsers, kCalculators, kForms, launchNamed,
     openFormFromMenu, openPage, press, stopSite, typeInto,
 } from "./harness.mjs";
 
@@ -39,7 +39,7 @@ for (const name of kBrowsers) {
                 const { page, faults } = await openPage(browser, { dark });
                 assert.equal(await page.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches), dark);
                 assert.deepEqual(await violations(page), []);
-                await page.click(`[data-name="${kForms.main.menus[1].name}"]`);
+                await clickOn(page, `[data-name="${kForms.main.menus[1].name}"]`);
                 assert.deepEqual(await violations(page), []);
                 assert.deepEqual(faults, []);
                 await page.close();

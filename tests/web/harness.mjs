@@ -178,10 +178,28 @@ export function accessKey(caption) {
     return m ? m[1].toUpperCase() : "";
 }
 
+// Clicks the element at selector as a user does, in the middle of its box, scrolled into view
+// first when outside it: one call to the page for where it is, one to the driver for the
+// click. (puppeteer's own click asks the page four times, which costs Firefox's driver a tenth
+// of a second a click.) options: puppeteer's mouse click options (count).
+export async function clickOn(page, selector, options) {
+    const point = await page.evaluate((selector) => {
+        const element = document.querySelector(selector);
+        if (!element) return { missing: true };
+        element.scrollIntoView({ block: "nearest", inline: "nearest", behavior: "instant" });
+        const box = element.getBoundingClientRect();
+        if (box.width === 0 || box.height === 0) return { hidden: true };
+        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    }, selector);
+    if (point.missing) throw new Error(`No element found for selector: ${selector}`);
+    if (point.hidden) throw new Error(`The element is not shown: ${selector}`);
+    await page.mouse.click(point.x, point.y, options);
+}
+
 export async function openFormFromMenu(page, formName) {
     const [menu, item] = menuPathTo(formName);
-    await page.click(`[data-name="${menu}"]`);
-    await page.click(`[data-name="${item}"]`);
+    await clickOn(page, `[data-name="${menu}"]`);
+    await clickOn(page, `[data-name="${item}"]`);
     await page.waitForSelector(`dialog.form[data-name="${formName}"][open]`);
 }
 
@@ -222,7 +240,7 @@ export function typable(text) {
 // once, as a paste does.
 export async function replaceText(page, selector, text, typed) {
     if (typed) {
-        await page.click(selector, { count: 3 });
+        await clickOn(page, selector, { count: 3 });
         await page.evaluate((selector) => document.querySelector(selector).select(), selector);
         if (text === "") await page.keyboard.press("Backspace");
         else await page.keyboard.type(text);
@@ -238,7 +256,7 @@ export async function replaceText(page, selector, text, typed) {
 
 export async function setCheck(page, formName, name, checked) {
     const selector = `dialog[data-name="${formName}"] input[type=checkbox][data-name="${name}"]`;
-    if ((await page.$eval(selector, (c) => c.checked)) !== checked) await page.click(selector);
+    if ((await page.$eval(selector, (c) => c.checked)) !== checked) await clickOn(page, selector);
 }
 
 // The open message box, or null: its caption, text, kind and the ARIA wiring.
@@ -259,14 +277,14 @@ export function messageBox(page) {
 }
 
 export async function closeMessageBox(page) {
-    await page.click('dialog[role="alertdialog"][open] button');
+    await clickOn(page, 'dialog[role="alertdialog"][open] button');
     await page.waitForFunction(() => !document.querySelector('dialog[role="alertdialog"][open]'));
 }
 
 // Presses a button of the open form and waits until its command has finished: the box it
 // shows is open, or none will come.
 export async function press(page, formName, buttonName) {
-    await page.click(`dialog[data-name="${formName}"] button[data-name="${buttonName}"]`);
+    await clickOn(page, `dialog[data-name="${formName}"] button[data-name="${buttonName}"]`);
     await settle(page);
 }
 

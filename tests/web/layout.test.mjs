@@ -6,7 +6,9 @@ import assert from "node:assert/strict";
 import { copyFileSync, mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { kBrowsers, kForms, kShots, kSource, launchNamed, openFormFromMenu, openPage, stopSite } from "./harness.mjs";
+import {
+    clickOn, kBrowsers, kForms, kShots, kSource, launchNamed, openFormFromMenu, openPage, stopSite,
+} from "./harness.mjs";
 import { layoutFaults } from "./layout-faults.mjs";
 
 const kSizes = [[360, 640], [768, 1024], [1280, 800]];
@@ -44,7 +46,7 @@ for (const [name, dark] of browsers) {
                 const { page, faults } = await openPage(browser, { width, height, dark });
                 assert.deepEqual(await page.evaluate(layoutFaults, "#app"), [], "the main window");
                 for (const menu of kForms.main.menus) {
-                    await page.click(`[data-name="${menu.name}"]`);
+                    await clickOn(page, `[data-name="${menu.name}"]`);
                     const off = await page.$eval(`#menu-${menu.name}`, (m) => {
                         const r = m.getBoundingClientRect();
                         return r.left < 0 || r.right > innerWidth || r.bottom > innerHeight;

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import {
-    accessKey, askCore, askCoreOpening, captionText, closeMessageBox, commandButtons, editTexts, edits,
+    accessKey, askCore, askCoreOpening, captionText, clickOn, closeMessageBox, commandButtons, editTexts, edits,
     formNamed, formState, kCalculators, kPuppeteerBrowsers, kFixture, kForms, launchNamed, memoLines,
     menuPathTo, messageBox, openDialogs, openFormFromMenu, openPage, press, settle, stopSite,
     typeInto,
@@ -66,7 +66,7 @@ for (const name of kPuppeteerBrowsers) {
                 assert.deepEqual(byName(shown.edits), byName(edits(form).map((c) => [c.name, c.label, texts[c.name]])));
                 assert.deepEqual(await openDialogs(page), [form.name]);
                 const close = form.controls.find((c) => c.kind === "button" && c.closes);
-                await page.click(`dialog[data-name="${form.name}"] [data-name="${close.name}"]`);
+                await clickOn(page, `dialog[data-name="${form.name}"] [data-name="${close.name}"]`);
                 assert.deepEqual(await openDialogs(page), []);
             }
             assert.deepEqual(faults, []);
@@ -263,8 +263,8 @@ for (const name of kPuppeteerBrowsers) {
             const { page, faults } = await openPage(browser);
             const [menu, item] = menuPathTo("help");
             const opened = new Promise((resolve) => browser.once("targetcreated", resolve));
-            await page.click(`[data-name="${menu}"]`);
-            await page.click(`[data-name="${item}"]`);
+            await clickOn(page, `[data-name="${menu}"]`);
+            await clickOn(page, `[data-name="${item}"]`);
             const target = await opened;
             const help = await target.page();
             await help.waitForFunction(() => document.readyState === "complete" && location.href.endsWith("/help/index.html"));
@@ -333,10 +333,10 @@ for (const name of kPuppeteerBrowsers) {
             // held back open nothing, as the first form's modality would have refused them.
             for (const chosen of [form, kCalculators[1].name, "AboutBox"]) {
                 const [menu, item] = menuPathTo(chosen);
-                await page.click(`[data-name="${menu}"]`);
-                await page.click(`[data-name="${item}"]`);
+                await clickOn(page, `[data-name="${menu}"]`);
+                await clickOn(page, `[data-name="${item}"]`);
             }
-            await page.click(`[data-name="${kForms.main.menus[0].name}"]`); // a menu left open
+            await clickOn(page, `[data-name="${kForms.main.menus[0].name}"]`); // a menu left open
             assert.equal(await page.$("html[data-ready]"), null, "the core is still held back");
             assert.deepEqual(await openDialogs(page), []);
             await page.evaluate(() => window.__releaseCore());

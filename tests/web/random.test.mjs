@@ -12,7 +12,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 import {
-    accessKey, commandButtons, editTexts, edits, kBrowsers, kForms, kSource, launchNamed, menuPathTo,
+    accessKey, clickOn, commandButtons, editTexts, edits, kBrowsers, kForms, kSource, launchNamed, menuPathTo,
     messageBox, openDialogs, openPage, reload, replaceText, settle, stopSite, typable,
 } from "./harness.mjs";
 import { drawEvents, pickAt, shrink } from "./random-events.mjs";
@@ -41,7 +41,7 @@ async function answers(page) {
 }
 
 async function closeBox(page, how) {
-    if (how === "click") await page.click('dialog[role="alertdialog"][open] button');
+    if (how === "click") await clickOn(page, 'dialog[role="alertdialog"][open] button');
     else await page.keyboard.press(how === "Space" ? " " : how);
     await page.waitForFunction(() => !document.querySelector('dialog[role="alertdialog"][open]'), { timeout: 10000 });
 }
@@ -56,8 +56,8 @@ async function pressAltKey(page, menuName) {
 async function openForm(page, event) {
     const [menu, item] = menuPathTo(event.form);
     if (event.openBy === "mouse") {
-        await page.click(`[data-name="${menu}"]`);
-        await page.click(`[data-name="${item}"]`);
+        await clickOn(page, `[data-name="${menu}"]`);
+        await clickOn(page, `[data-name="${item}"]`);
     } else {
         await pressAltKey(page, menu);
         for (let i = 0; i < 10; i++) {
@@ -98,7 +98,7 @@ async function apply(page, event, log) {
             await page.focus(`${scope} button[data-name="${button.name}"]`);
             await page.keyboard.press("Enter");
         } else {
-            await page.click(`${scope} button[data-name="${button.name}"]`);
+            await clickOn(page, `${scope} button[data-name="${button.name}"]`);
         }
         await settle(page);
         const box = await messageBox(page);
@@ -118,7 +118,7 @@ async function apply(page, event, log) {
         const memo = form.controls.find((c) => c.kind === "memo");
         if (check && event.toggle) {
             log.push(`toggle ${check.name}`);
-            return page.click(`${scope} input[data-name="${check.name}"]`);
+            return clickOn(page, `${scope} input[data-name="${check.name}"]`);
         }
         if (memo) {
             log.push(`memo ${JSON.stringify(event.memo.slice(0, 40))}`);
@@ -135,7 +135,7 @@ async function apply(page, event, log) {
     const close = form.controls.find((c) => c.kind === "button" && c.closes);
     log.push(`close ${form.name} by ${event.by}`);
     if (event.by === "Escape") await page.keyboard.press("Escape");
-    else await page.click(`${scope} button[data-name="${close.name}"]`);
+    else await clickOn(page, `${scope} button[data-name="${close.name}"]`);
 }
 
 // Replays events on the page loaded afresh (its faults recorded into faults): the first

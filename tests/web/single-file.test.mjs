@@ -12,7 +12,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { serveSite } from "../../tools/web-serve.mjs";
 import {
-    commandButtons, edits, kBrowsers, kCalculators, kForms, kSingleFile, kSingleFileUrl, kSite, kSource,
+    clickOn, commandButtons, edits, kBrowsers, kCalculators, kForms, kSingleFile, kSingleFileUrl, kSite, kSource,
     launchNamed, messageBox, openFormFromMenu, openPage, press, typeInto,
 } from "./harness.mjs";
 
@@ -66,8 +66,8 @@ for (const name of kBrowsers) {
             const { page, faults } = await openPage(browser, { url: kSingleFileUrl });
             const opened = new Promise((resolve) => browser.once("targetcreated", resolve));
             const help = kForms.main.menus.flatMap((m) => m.items.map((i) => [m, i])).find(([, i]) => i.opens === "help");
-            await page.click(`[data-name="${help[0].name}"]`);
-            await page.click(`[data-name="${help[1].name}"]`);
+            await clickOn(page, `[data-name="${help[0].name}"]`);
+            await clickOn(page, `[data-name="${help[1].name}"]`);
             const tab = await (await opened).page();
             await tab.waitForSelector("section#cone h1");
             assert.ok(await tab.$('a[href="#cone"]'), "the index links to the cone's section");
