@@ -81,7 +81,8 @@ velqorn_source_date_epoch() {
 # What a run hands on into a release's root file system: the variables that shape the test
 # command there, handed to the root's login shell; and, through sudo, what the scripts that
 # make and enter the roots read besides.
-VELQORN_HANDED_INTO_ROOT=(VELQORN_FUZZ_SECONDS VELQORN_BUILD_APART VELQORN_WEB_BROWSERS)
+VELQORN_HANDED_INTO_ROOT=(VELQORN_FUZZ_SECONDS VELQORN_BUILD_APART VELQORN_WEB_BROWSERS
+    VELQORN_SKIP_STAGES)
 VELQORN_KEPT_THROUGH_SUDO=(VELQORN_CACHE VELQORN_FRESH_ROOT VELQORN_KEEP_BUILDS
     VELQORN_DESKTOP_WAIT_SCALE NODE_EXTRA_CA_CERTS "${VELQORN_HANDED_INTO_ROOT[@]}")
 
