@@ -186,9 +186,27 @@ VELQORN_WEB_PACKAGES=(emscripten nodejs googletest cmake ninja-build dpkg-dev gc
 # under openbox; the Node.js that runs them, and the CJK font the page shows its Chinese
 # captions in. (npm, a package of its own on Debian but part of some Node.js builds, is
 # installed where it is missing.) Chromium's setuid sandbox helper keeps its sandbox where no
-# user namespace can be made: in a changed root, and in many containers.
-VELQORN_WEB_PAGE_PACKAGES=(chromium chromium-sandbox firefox-esr webkit2gtk-driver xvfb openbox
-    nodejs fonts-noto-cjk)
+# user namespace can be made: in a changed root, and in many containers. Each browser's own
+# packages by the name VELQORN_WEB_BROWSERS gives it; a run limited to some browsers installs
+# theirs alone.
+VELQORN_WEB_PAGE_PACKAGES=(nodejs fonts-noto-cjk)
+declare -A VELQORN_WEB_BROWSER_PACKAGES=([chromium]="chromium chromium-sandbox"
+    [firefox]="firefox-esr" [webkit]="webkit2gtk-driver xvfb openbox")
+
+# Prints the packages the page's tests need in the browsers of VELQORN_WEB_BROWSERS (a list
+# with commas; every browser when unset), one a line.
+velqorn_web_page_packages() {
+    local browsers=${VELQORN_WEB_BROWSERS:-${!VELQORN_WEB_BROWSER_PACKAGES[*]}} browser
+    printf '%s\n' "${VELQORN_WEB_PAGE_PACKAGES[@]}"
+    for browser in ${browsers//,/ }; do
+        [ -n "${VELQORN_WEB_BROWSER_PACKAGES[$browser]:-}" ] || {
+            echo "VELQORN_WEB_BROWSERS: no browser is called $browser" \
+                "(${!VELQORN_WEB_BROWSER_PACKAGES[*]})" >&2
+            return 1
+        }
+        printf '%s\n' ${VELQORN_WEB_BROWSER_PACKAGES[$browser]}
+    done
+}
 
 # Lets dpkg install the packages of the Debian architecture $1 beside the host's. The next
 # velqorn_install_packages of such a package updates the package lists.
