@@ -184,12 +184,13 @@ VELQORN_WEB_PACKAGES=(emscripten nodejs googletest cmake ninja-build dpkg-dev gc
 # Firefox ESR, driven headless by puppeteer-core (Firefox over WebDriver BiDi), and WebKit
 # (WebKitGTK's MiniBrowser, driven by its WebKitWebDriver), which runs full-screen on Xvfb
 # under openbox; the Node.js that runs them, and the CJK font the page shows its Chinese
-# captions in. (npm, a package of its own on Debian but part of some Node.js builds, is
+# captions in; zbar-tools, whose reader decodes the page's QR codes, and Python, whose csv
+# module reads its CSV files back. (npm, a package of its own on Debian but part of some Node.js builds, is
 # installed where it is missing.) Chromium's setuid sandbox helper keeps its sandbox where no
 # user namespace can be made: in a changed root, and in many containers. Each browser's own
 # packages by the name VELQORN_WEB_BROWSERS gives it; a run limited to some browsers installs
 # theirs alone.
-VELQORN_WEB_PAGE_PACKAGES=(nodejs fonts-noto-cjk)
+VELQORN_WEB_PAGE_PACKAGES=(nodejs fonts-noto-cjk zbar-tools python3)
 declare -A VELQORN_WEB_BROWSER_PACKAGES=([chromium]="chromium chromium-sandbox"
     [firefox]="firefox-esr" [webkit]="webkit2gtk-driver xvfb openbox")
 

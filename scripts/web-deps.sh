@@ -1,10 +1,12 @@
 # What the browser edition builds on, made once and kept in $VELQORN_CACHE: emscripten's own
-# system libraries, and GMP, MPFR and GoogleTest built for WebAssembly from Debian's sources.
+# system libraries, and GMP, MPFR, GoogleTest and qrcodegen built for WebAssembly from Debian's
+# sources.
 # Sourced after scripts/deps.sh (by scripts/web-test); needs VELQORN_WEB_PACKAGES installed.
 #
 #   $VELQORN_CACHE/emscripten/<emscripten>/        emscripten's cache (EM_CACHE)
 #   $VELQORN_CACHE/wasm/<emscripten>/<gmp>-<mpfr>/ GMP and MPFR, static, with their headers
 #   $VELQORN_CACHE/wasm/<emscripten>/googletest-<googletest>/
+#   $VELQORN_CACHE/wasm/<emscripten>/qrcodegen-<qr-code-generator>/
 #   $VELQORN_CACHE/wasm/apt/                       the private package lists of Debian's sources
 #
 # Every folder is keyed on the versions it was built from, so a new version of any of them is
@@ -514,6 +516,78 @@ velqorn_web_build_mpfr() {
     find "$staging" -name '*.la' -delete
 }
 
+# ---- qrcodegen ---------------------------------------------------------------------------
+
+# Sets VELQORN_WASM_QRCODEGEN to the QR code library qrcodegen (the page's QR codes of its
+# links), built for WebAssembly from Debian's source package qr-code-generator in the version
+# the system's libqrcodegen-dev is built from, building it first when missing: its one source
+# file as a static library, and its header. Its C flavour: the C++ one builds the message of
+# a text too long with std::ostringstream, which brings the C++ library's streams and locales
+# into the WebAssembly (160 KB, 52 KB compressed, more than the rest of the page's growth
+# allows); the C one is the same code with the caller's buffers.
+velqorn_web_qrcodegen() {
+    local binary='' name='' version=''
+    read -r binary name version < <(velqorn_web_sources_of libqrcodegen-dev 2>/dev/null) || true
+    if [ -z "$version" ]; then
+        echo "apt knows no libqrcodegen-dev: run apt-get update" >&2
+        return 1
+    fi
+    VELQORN_WASM_QRCODEGEN=$VELQORN_WASM_ROOT/qrcodegen-${version#*:}
+    [ -d "$VELQORN_WASM_QRCODEGEN" ] && return 0
+    velqorn_web_lock
+    [ -d "$VELQORN_WASM_QRCODEGEN" ] && return 0
+    velqorn_web_source_lists || return
+    velqorn_web_has_source "$name" "$version" || velqorn_web_source_lists update || return
+    local work source staging
+    work=$(velqorn_web_work_folder)
+    source=$(velqorn_web_qrcodegen_source "$work" "$name" "$version") || return
+    staging=$work/staging$VELQORN_WASM_QRCODEGEN
+    mkdir -p "$staging/include" "$staging/lib"
+    # shellcheck disable=SC2086 # the flags are words
+    if (emcc $VELQORN_WASM_CFLAGS -DNDEBUG -std=c99 -c "$source/c/qrcodegen.c" -o "$work/qrcodegen.o" &&
+        emar rcs "$staging/lib/libqrcodegen.a" "$work/qrcodegen.o" &&
+        cp "$source/c/qrcodegen.h" "$staging/include/") >"$work/qrcodegen.log" 2>&1; then
+        mv "$staging" "$VELQORN_WASM_QRCODEGEN"
+        rm -rf "$work"
+    else
+        tail -n 40 "$work/qrcodegen.log" >&2
+        echo "Building qrcodegen for WebAssembly failed; the log is in $work" >&2
+        return 1
+    fi
+}
+
+# Fetches the source package $2 in the version $3 into $1/source with apt-get source and
+# prints the folder it is unpacked in. The archive here may lack the Debian part of this small
+# package (seen: its debian.tar.xz answered 404 while its signed lists name it); the library
+# is its upstream tarball's, which the Debian part only packages. Then that tarball, which apt
+# fetched and checked against the signed lists, is unpacked alone, once more checked against
+# the package's .dsc, and the log says so.
+velqorn_web_qrcodegen_source() {
+    local work=$1 name=$2 version=$3 upstream dsc orig
+    upstream=${version#*:} && upstream=${upstream%-*}
+    mkdir -p "$work/source"
+    echo "Fetching and unpacking Debian's sources: $name=$version" >&2
+    if (cd "$work/source" && velqorn_web_apt apt-get source --only-source -qq "$name=$version") \
+        >"$work/source.log" 2>&1; then
+        velqorn_web_unpacked "$work/source" "$name"
+        return
+    fi
+    dsc=$(find "$work/source" -maxdepth 1 -name "${name}_*.dsc" | head -n 1)
+    orig=$(find "$work/source" -maxdepth 1 -name "${name}_${upstream}.orig.tar.*" | head -n 1)
+    if [ -z "$dsc" ] || [ -z "$orig" ] ||
+        ! grep -q "^ $(sha256sum "$orig" | cut -d' ' -f1) [0-9]* ${orig##*/}\$" "$dsc"; then
+        velqorn_web_failed_fetches "$work/source.log" >&2
+        echo "Fetching Debian's sources of $name=$version failed." >&2
+        return 1
+    fi
+    velqorn_web_failed_fetches "$work/source.log" >&2
+    echo "The archive did not deliver $name's Debian part: building its upstream tarball" \
+        "${orig##*/}, checked against the signed lists and the .dsc" >&2
+    mkdir -p "$work/source/$name-$upstream"
+    tar -xf "$orig" -C "$work/source/$name-$upstream" --strip-components=1 || return
+    echo "$work/source/$name-$upstream"
+}
+
 # ---- GoogleTest ------------------------------------------------------------------------
 
 # Sets VELQORN_WASM_GOOGLETEST to GoogleTest built for WebAssembly from Debian's sources in
@@ -557,9 +631,11 @@ velqorn_web_prepare() {
     echo "In $VELQORN_WASM_GMP_MPFR"
     velqorn_timed "GoogleTest for WebAssembly" velqorn_web_googletest
     echo "In $VELQORN_WASM_GOOGLETEST"
+    velqorn_timed "qrcodegen for WebAssembly" velqorn_web_qrcodegen
+    echo "In $VELQORN_WASM_QRCODEGEN"
     export VELQORN_EMSCRIPTEN_TOOLCHAIN
     VELQORN_EMSCRIPTEN_TOOLCHAIN=$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake
-    export VELQORN_WASM_FIND_ROOT_PATH="$VELQORN_WASM_GMP_MPFR;$VELQORN_WASM_GOOGLETEST"
+    export VELQORN_WASM_FIND_ROOT_PATH="$VELQORN_WASM_GMP_MPFR;$VELQORN_WASM_GOOGLETEST;$VELQORN_WASM_QRCODEGEN"
     VELQORN_WASM_EMULATOR=$(IFS=';' && echo "${VELQORN_NODE[*]}")
     export VELQORN_WASM_EMULATOR
 }

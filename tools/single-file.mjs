@@ -8,8 +8,13 @@
 //   node tools/single-file.mjs --site SITE --out FILE
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
+
+// Debian's acorn, which Debian's emscripten runs its own tools with (NODE_PATH names its
+// folder: scripts/web-deps.sh).
+const acorn = createRequire(import.meta.url)("acorn");
 
 const { values: args } = parseArgs({ options: { site: { type: "string" }, out: { type: "string" } } });
 if (!args.site || !args.out) throw new Error("single-file: --site SITE --out FILE");
@@ -19,6 +24,25 @@ const dataUrl = (file) => `data:image/png;base64,${readFileSync(join(site, file)
 const hash = (text) => `'sha256-${createHash("sha256").update(text, "utf8").digest("base64")}'`;
 
 // ---- the modules, as one ----------------------------------------------------------------
+
+// A module's code without its comments, which are for its readers in the source and the site:
+// in the one file they weigh a few KiB, compressed. Found by parsing the
+// module, so that nothing in a string, a template or a regular expression is taken for one.
+function withoutComments(code) {
+    const comments = [];
+    acorn.parse(code, {
+        ecmaVersion: "latest", sourceType: "module",
+        onComment: (block, text, start, end) => comments.push({ block, start, end }),
+    });
+    let kept = "";
+    let at = 0;
+    for (const { block, start, end } of comments) {
+        kept += code.slice(at, start);
+        if (block) kept += code.slice(start, end).includes("\n") ? "\n" : " ";
+        at = end;
+    }
+    return kept + code.slice(at);
+}
 
 // Each module of the page (our own, in the shapes they use) becomes a function of the
 // bundle that gives its exports; its imports read the exports of those it imports, which come
@@ -30,7 +54,7 @@ function bundle(entry) {
         if (done.has(file)) return done.get(file);
         const name = `module${done.size}`;
         done.set(file, name);
-        let code = read(file);
+        let code = withoutComments(read(file));
         const exported = [];
         code = code.replace(/^import\s+([\s\S]*?)\s+from\s+"\.\/([^"]+)";$/gm, (_, what, from) => {
             const source = visit(from);
@@ -123,9 +147,13 @@ replace(/<link rel="icon" href="[^"]*">/, `<link rel="icon" href="${dataUrl(smal
 html = html.replace(/<link rel="(?:module)?preload"[^>]*>\n/g, "");
 replace(/<script type="module" src="app\.js"><\/script>\n/, "");
 replace(/<script nomodule defer src="no-modules\.js"><\/script>\n/, "");
-const base64 = (text) => Buffer.from(text).toString("base64");
+// The help page stands in a script element of its own as it is: the HTML parser takes all
+// of it as text up to the first "</script", and a "<!--" there would change what follows.
+// The help has neither; base64 would weigh half as much again compressed.
+const help = helpPage(helpStyle);
+if (/<\/script|<!--/i.test(help)) throw new Error("single-file: the help has a </script or <!-- that cannot stand in the page");
 replace("</body>", () => [
-    `<script type="text/plain" id="velqorn-help">${base64(helpPage(helpStyle))}</script>`,
+    `<script type="text/plain" id="velqorn-help">${help}</script>`,
     `<script type="application/octet-stream" id="velqorn-core-wasm">${readFileSync(join(site, "velqorn-core.wasm")).toString("base64")}</script>`,
     `<script data-core-in-page="velqorn-core-wasm">${headStart}</script>`,
     `<script type="module">${module}</script>`,

@@ -1,10 +1,18 @@
 // The page's start: the main window from forms.json (as the module forms.js, which the
 // site's build writes from it), the calculators on demand, the core from WebAssembly. Every
-// caption and message comes from forms.json or the core.
+// caption and message of the program comes from forms.json or the core; the page's own
+// (page-words.js) are for what only the page does: its history of commands, and links and
+// QR codes that carry a calculator's texts.
 import { FormDialog } from "./form-dialog.js";
+import { HistoryStore } from "./history-store.js";
+import { HistoryView } from "./history-view.js";
 import { Menubar } from "./menubar.js";
 import { localeDecimalSeparator } from "./locale.js";
+import { showMessageBox } from "./message-box.js";
 import { keepFocusedEditVisible } from "./on-screen-keyboard.js";
+import { kWords } from "./page-words.js";
+import { readLink } from "./share-link.js";
+import { copyLink, showQrCode } from "./share-view.js";
 import kForms from "./forms.js";
 
 function hasWebAssembly() {
@@ -32,7 +40,7 @@ async function loadCore() {
     });
 }
 
-// The single file (tools/single-file.mjs) carries its help pages, as one page in base64, and
+// The single file (tools/single-file.mjs) carries its help pages, as one page of text, and
 // keeps no offline store: it is itself the copy that lasts. The site has both beside the page.
 const kHelpInPage = document.getElementById("velqorn-help");
 
@@ -41,13 +49,20 @@ function openHelp() {
         window.open("help/index.html", "_blank", "noopener");
         return;
     }
-    const bytes = Uint8Array.from(atob(kHelpInPage.textContent.trim()), (c) => c.charCodeAt(0));
-    window.open(URL.createObjectURL(new Blob([bytes], { type: "text/html;charset=utf-8" })), "_blank");
+    window.open(URL.createObjectURL(new Blob([kHelpInPage.textContent], { type: "text/html;charset=utf-8" })), "_blank");
 }
 
+// The page's own menu, after the desktop's, whose menus, items and access keys stay as they
+// are.
+const kPageMenu = {
+    name: "MnuPageLog", caption: kWords.logMenu,
+    items: [{ name: "MnuHistory", caption: kWords.historyItem, shortcut: "", separator: false, opens: "history" }],
+};
+
 // Builds the main window while the core may still be compiling; core: the promise of it.
-// Each form is built when it first opens. Returns a promise that holds once the core is
-// there; a menu item chosen before that opens its form then.
+// Each form is built when it first opens. Returns a promise that holds, once the core is
+// there, the function that opens a form by name; a menu item chosen before that opens its
+// form then.
 function buildMain(forms, core) {
     const main = forms.main;
     const dialogs = new Map();
@@ -55,11 +70,19 @@ function buildMain(forms, core) {
     const attaching = core.then((module) => {
         ready = module;
     });
+    // The history is read from the storage only when first needed.
+    let history = null;
+    const historyStore = () => (history ??= new HistoryStore());
+    const page = {
+        commandRan: (entry) => historyStore().append(entry),
+        copyLink: (dialog) => copyLink(dialog, forms.title),
+        showQrCode: (dialog) => showQrCode(dialog, ready, forms.title),
+    };
     const dialogFor = (name) => {
         if (!dialogs.has(name)) {
             const form = forms.forms.find((f) => f.name === name);
             if (!form) return null;
-            dialogs.set(name, new FormDialog(form, ready, { title: forms.title, program: forms.program }));
+            dialogs.set(name, new FormDialog(form, ready, { title: forms.title, program: forms.program }, page));
         }
         return dialogs.get(name);
     };
@@ -83,7 +106,7 @@ function buildMain(forms, core) {
     memo.spellcheck = false;
     memo.setAttribute("aria-label", main.memo?.accessibleName ?? "");
 
-    const menubar = new Menubar(main.menus ?? [], (item) => {
+    const menubar = new Menubar([...(main.menus ?? []), kPageMenu], (item) => {
         if (anyOpen()) return;
         memo.focus();
         switch (item.opens) {
@@ -92,6 +115,9 @@ function buildMain(forms, core) {
                 break;
             case "help":
                 openHelp();
+                break;
+            case "history":
+                if (ready) new HistoryView(historyStore(), forms, forms.title).open();
                 break;
             default:
                 open(item.opens);
@@ -135,7 +161,37 @@ function buildMain(forms, core) {
     window.addEventListener("resize", () => {
         for (const d of dialogs.values()) if (d.isOpen()) d.layout();
     });
-    return attaching;
+    return attaching.then(() => (name, texts) => {
+        const dialog = dialogFor(name);
+        dialog.open();
+        dialog.typeTexts(texts);
+    });
+}
+
+// Opens the calculator a link names with its texts typed in (share-link.js); a second link
+// opened in the same tab replaces what the first opened. Whatever is open (a box, a form,
+// the history) closes first, as its Escape would close it.
+function followLinks(forms, openWithTexts) {
+    const linkable = forms.forms.filter((form) => form.controls.some((c) => c.kind === "button" && !c.closes));
+    const follow = async () => {
+        const link = readLink(location.hash, linkable);
+        if (!link) return;
+        for (let open = lastOpenDialog(); open; open = lastOpenDialog()) {
+            const closing = new Promise((resolve) => open.addEventListener("close", resolve, { once: true }));
+            open.close();
+            await closing;
+            await new Promise((resolve) => setTimeout(resolve));
+        }
+        if (link.form) openWithTexts(link.form.name, link.texts);
+        if (link.leftOut) await showMessageBox({ caption: forms.title, text: kWords.linkLeftOut, kind: "error" });
+    };
+    window.addEventListener("hashchange", () => follow().catch((error) => console.error(error)));
+    return follow();
+}
+
+function lastOpenDialog() {
+    const open = document.querySelectorAll("dialog[open]");
+    return open[open.length - 1] ?? null;
 }
 
 async function start() {
@@ -155,8 +211,9 @@ async function start() {
     }));
     // The first layout loads the CJK face: done now, it overlaps the core's instantiation.
     document.body.getBoundingClientRect();
-    await attached;
+    const openWithTexts = await attached;
     document.documentElement.dataset.ready = "true";
+    await followLinks(kForms, openWithTexts);
     if ("serviceWorker" in navigator && window.isSecureContext && !kHelpInPage) {
         navigator.serviceWorker.register("sw.js").catch((error) => console.warn(error));
     }

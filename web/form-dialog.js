@@ -2,20 +2,26 @@
 // that its texts stay as they were between openings, as the desktop's windows do. Once
 // built, at each opening and at each press of a command button it hands the core its state
 // and shows what the core gives back, step by step (web/core/VelqornCore.cpp); its close
-// button closes it.
+// button closes it. A calculator has the page's own tools below its form (a link to it, the
+// link's QR code), and each command it runs is handed to the history.
+import { writeClipboard } from "./clipboard.js";
 import { buildControls } from "./controls.js";
 import { keyOfEvent } from "./access-key.js";
 import { showMessageBox } from "./message-box.js";
 import { chooseLayout } from "./layout.js";
+import { kWords } from "./page-words.js";
 
 export class FormDialog {
     // form: one entry of forms.json "forms"; core: the wasm module; captions: forms.json's
-    // "title" (the application's boxes) and "program" (the math library's box).
-    constructor(form, core, { title, program }) {
+    // "title" (the application's boxes) and "program" (the math library's box); page: what
+    // the page does with a calculator, { commandRan(entry), copyLink(dialog),
+    // showQrCode(dialog) } (entry: a history entry, history-store.js).
+    constructor(form, core, { title, program }, page = {}) {
         this.form = form;
         this.core = core;
         this.title = title;
         this.program = program;
+        this.page = page;
         // Every press is answered, in the order made: one waits for the steps of the one
         // before it, which wait only while a box is open.
         this.pressing = Promise.resolve();
@@ -36,6 +42,7 @@ export class FormDialog {
         this.body.style.setProperty("--height", String(form.height ?? 0));
         this.dialog.append(heading, this.body);
         this.controls = buildControls(form, this.body, form.name);
+        this.tools = this.computes ? this.buildTools() : null;
         this.dialog.addEventListener("click", (event) => this.onClick(event));
         this.dialog.addEventListener("keydown", (event) => this.onKeyDown(event));
         document.body.append(this.dialog);
@@ -50,6 +57,29 @@ export class FormDialog {
         this.dialog.showModal();
         const first = this.tabChain()[0];
         if (first) first.focus();
+    }
+
+    // The page's tools, in a row below the form: its own buttons, none of the desktop's.
+    buildTools() {
+        const tools = document.createElement("div");
+        tools.className = "page-tools";
+        const tool = (caption, name, action) => {
+            const button = document.createElement("button");
+            button.type = "button";
+            button.textContent = caption;
+            button.dataset.tool = name;
+            button.addEventListener("click", () => action(this));
+            tools.append(button);
+        };
+        tool(kWords.copyLink, "copy-link", (dialog) => this.page.copyLink?.(dialog));
+        tool(kWords.showQrCode, "qr-code", (dialog) => this.page.showQrCode?.(dialog));
+        this.dialog.append(tools);
+        return tools;
+    }
+
+    // Types texts ({edit name: text}) into the form's edits, as a user would; computes nothing.
+    typeTexts(texts) {
+        this.showEdits(texts);
     }
 
     // The steps of a form that shows nothing but text, at once; a form the core does not
@@ -80,6 +110,7 @@ export class FormDialog {
         };
         for (const name of this.form.tabOrder ?? []) add(this.focusTarget(name));
         for (const el of this.body.querySelectorAll("input, textarea, button")) add(el);
+        for (const el of this.tools?.querySelectorAll("button") ?? []) add(el);
         return chain;
     }
 
@@ -145,24 +176,37 @@ export class FormDialog {
         return { edits, checks, memo: memo && memo.element.value !== "" ? memo.element.value.split("\n") : [] };
     }
 
+    // Runs the command and hands the history what it did: the edits before and after, and
+    // the text of every box it showed.
     press(name) {
-        this.pressing = this.pressing.then(() => this.show((state) => this.core.press(this.form.name, name, state)));
+        this.pressing = this.pressing.then(async () => {
+            const time = Date.now();
+            const before = this.state().edits;
+            const messages = await this.show((state) => this.core.press(this.form.name, name, state));
+            this.page.commandRan?.({ time, form: this.form.name, button: name, before, after: this.state().edits, messages });
+        });
         this.pressing = this.pressing.catch((error) => console.error(error));
         return this.pressing;
     }
 
     // Reads the state, hands it to road and shows the steps that come back, in order: each
-    // box is modal, and the steps after it wait until it is closed.
+    // box is modal, and the steps after it wait until it is closed. Gives the boxes' texts.
     async show(road) {
+        const messages = [];
         for (const step of road(this.state())) {
             if (step.edits) this.showEdits(step.edits);
             if (step.memo) this.showMemo(step.memo);
             if (step.clipboard !== undefined && !(await writeClipboard(step.clipboard))) {
-                await showMessageBox({ caption: this.title, text: kClipboardFailed, kind: "error" });
-                return;
+                messages.push(kWords.clipboardFailed);
+                await showMessageBox({ caption: this.title, text: kWords.clipboardFailed, kind: "error" });
+                return messages;
             }
-            if (step.box) await showMessageBox({ ...step.box, caption: this.captionOf(step.box) });
+            if (step.box) {
+                messages.push(step.box.text);
+                await showMessageBox({ ...step.box, caption: this.captionOf(step.box) });
+            }
         }
+        return messages;
     }
 
     captionOf(box) {
@@ -182,19 +226,6 @@ export class FormDialog {
         if (!memo) return;
         memo.element.value = lines.join("\n");
         memo.element.scrollTop = memo.element.scrollHeight;
-    }
-}
-
-// The program never fails to reach its clipboard; a browser may refuse. The page's own words.
-const kClipboardFailed = "无法写入剪贴板。\nThe browser refused the clipboard.";
-
-async function writeClipboard(text) {
-    try {
-        await navigator.clipboard.writeText(text);
-        return true;
-    } catch (error) {
-        console.warn(error);
-        return false;
     }
 }
 

@@ -11,10 +11,17 @@ export function okCaption(languages = navigator.languages ?? [navigator.language
     return /^zh\b/i.test(languages[0] ?? "") ? "确定" : "OK";
 }
 
+// The box's second button, where it asks: "取消" or "Cancel", as Qt's translations say.
+export function cancelCaption(languages = navigator.languages ?? [navigator.language]) {
+    return /^zh\b/i.test(languages[0] ?? "") ? "取消" : "Cancel";
+}
+
+// kind: "error", "information" or "question"; a question has a Cancel button too, and the
+// promise holds whether OK closed it (Escape cancels).
 export function showMessageBox({ caption, text, kind }) {
     const id = `box${++boxCount}`;
     const dialog = document.createElement("dialog");
-    dialog.className = `message-box ${kind === "error" ? "is-error" : "is-information"}`;
+    dialog.className = `message-box is-${kind === "error" || kind === "question" ? kind : "information"}`;
     dialog.setAttribute("role", "alertdialog");
     dialog.setAttribute("aria-labelledby", `${id}-caption`);
     dialog.setAttribute("aria-describedby", `${id}-text`);
@@ -42,26 +49,34 @@ export function showMessageBox({ caption, text, kind }) {
     ok.textContent = okCaption();
     ok.dataset.name = "OK";
     buttons.append(ok);
+    const cancel = kind === "question" ? document.createElement("button") : null;
+    if (cancel) {
+        cancel.type = "button";
+        cancel.textContent = cancelCaption();
+        cancel.dataset.name = "Cancel";
+        buttons.append(cancel);
+    }
 
     dialog.append(heading, body, buttons);
     document.body.append(dialog);
     const before = document.activeElement;
     return new Promise((resolve) => {
         let open = true;
-        const close = () => {
+        const close = (confirmed) => {
             if (!open) return;
             open = false;
             if (dialog.open) dialog.close();
             dialog.remove();
             if (before && before.isConnected) before.focus();
-            resolve();
+            resolve(confirmed);
         };
-        ok.addEventListener("click", close);
+        ok.addEventListener("click", () => close(true));
+        cancel?.addEventListener("click", () => close(false));
         dialog.addEventListener("cancel", (event) => {
             event.preventDefault();
-            close();
+            close(!cancel);
         });
-        dialog.addEventListener("close", close);
+        dialog.addEventListener("close", () => close(!cancel));
         dialog.showModal();
         ok.focus();
     });

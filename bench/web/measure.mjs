@@ -7,7 +7,9 @@
 //   server again for every file and keeps what it compiled when the answer is "unchanged";
 // - the single file's size, and the same time for it opened from disk (file://);
 // - each command's time in the page, the core's run as a button calls it on the form's
-//   start texts (the lattice's is its 73-line report).
+//   start texts (the lattice's is its 73-line report);
+// - the history with kHistoryEntries entries of the cone's (the storage's own): one append,
+//   the view opened from its menu item until drawn, the CSV export.
 // Prints one JSON object. Numbers are medians.
 //   node bench/web/measure.mjs [runs]      (VELQORN_WEB_SITE names the site)
 import { readFileSync } from "node:fs";
@@ -17,6 +19,7 @@ import { kForms, kSingleFile, kSingleFileUrl, kSite, launchNamed, siteUrl, stopS
 
 const kRuns = Number(process.argv[2] ?? 9);
 const kCommandRuns = 51; // batches of 20
+const kHistoryEntries = 10000;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -113,6 +116,58 @@ async function commandTimes(browser, url) {
     return result;
 }
 
+async function historyTimes(browser, url) {
+    const page = await browser.newPage();
+    await page.goto(url);
+    await page.waitForSelector("html[data-ready]");
+    const cone = kForms.forms.find((f) => f.name === "FrmCalcV");
+    const edits = Object.fromEntries(cone.controls.filter((c) => c.kind === "edit").map((c) => [c.name, c.text ?? ""]));
+    const button = cone.controls.find((c) => c.kind === "button" && !c.closes).name;
+    const result = await page.evaluate(async (count, runs, edits, button) => {
+        localStorage.clear();
+        const { HistoryStore } = await import("./history-store.js");
+        const { HistoryView } = await import("./history-view.js");
+        const { default: forms } = await import("./forms.js");
+        const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+        const store = new HistoryStore();
+        // Appends as the page makes them, in batches of 100 (the clock's steps are coarse).
+        const appends = [];
+        for (let n = 0; n < count; n += 100) {
+            const started = performance.now();
+            for (let i = n; i < n + 100; ++i) {
+                const after = { ...edits, EditYuanZhuiV: `${i}.0471975511966` };
+                store.append({ time: Date.now(), form: "FrmCalcV", button, before: edits, after, messages: [] });
+            }
+            appends.push((performance.now() - started) / 100);
+        }
+        const kept = new HistoryStore().load().length;
+        // From the menu item's click to the view drawn, the store read afresh each time.
+        const opens = [];
+        for (let i = 0; i < runs; ++i) {
+            const started = performance.now();
+            document.querySelector('[data-name="MnuHistory"]').click();
+            await new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
+            if (!document.querySelector('dialog[data-name="History"][open]')) throw new Error("no history view");
+            opens.push(performance.now() - started);
+            document.querySelector('dialog[data-name="History"] button[data-tool="close"]').click();
+            await new Promise((r) => setTimeout(r));
+        }
+        // The export: the file made and handed to the browser's download.
+        const view = new HistoryView(new HistoryStore(), forms, forms.title);
+        view.store.load();
+        const exports = [];
+        for (let i = 0; i < runs; ++i) {
+            const started = performance.now();
+            view.exportCsv();
+            exports.push(performance.now() - started);
+        }
+        localStorage.clear();
+        return { kept, appendMs: median(appends), openMs: median(opens), exportMs: median(exports) };
+    }, kHistoryEntries, kRuns, edits, button);
+    await page.close();
+    return result;
+}
+
 const browser = await launchNamed("chromium");
 try {
     const url = await siteUrl();
@@ -143,6 +198,7 @@ try {
             firstCalculatorMs: median(fromDisk.map((r) => r.times.open)),
         },
         commandMs: await commandTimes(browser, url),
+        history: await historyTimes(browser, url),
     }, null, 2));
 } finally {
     await browser.close();

@@ -26,3 +26,8 @@ console.log("Each command in the page, the core's run on the form's start texts 
 const times = Object.entries(web.commandMs);
 for (const [name, ms] of times) console.log(`  ${name.padEnd(28)} ${(ms * 1000).toFixed(0).padStart(6)} µs`);
 console.log(`  slowest: ${Math.max(...times.map(([, ms]) => ms)).toFixed(3)} ms`);
+
+const { history } = web;
+console.log(`The history, ${history.kept} entries kept (goals: an append 1 ms, the view 100 ms, the export 200 ms):`);
+console.log(`  one append ${history.appendMs.toFixed(3)} ms; the view opened and drawn ${history.openMs.toFixed(1)} ms; ` +
+    `the CSV export ${history.exportMs.toFixed(1)} ms`);

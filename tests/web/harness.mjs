@@ -84,10 +84,12 @@ export function sandboxRefusal(output) {
     return line ? line.replace(/^\s*\[[^\]]*\]\s*/, "").trim() : null;
 }
 
-// name: "chromium" | "firefox" | "webkit"; dark: the colour scheme the browser prefers.
-export async function launch(name, { dark = false, lang = "en-US" } = {}) {
+// name: "chromium" | "firefox" | "webkit"; dark: the colour scheme the browser prefers;
+// storage false: the browser's own setting that refuses a page its storage (localStorage),
+// where it has one (Chromium's is its cookie setting, which openPage stands in for).
+export async function launch(name, { dark = false, lang = "en-US", storage = true } = {}) {
     if (name === "chromium") return launchChromiumSandboxedIfPossible(lang);
-    if (name === "webkit") return launchWebKit({ dark });
+    if (name === "webkit") return launchWebKit({ dark, storage });
     return puppeteer.launch({
         browser: "firefox",
         executablePath: kExecutables.firefox,
@@ -98,6 +100,7 @@ export async function launch(name, { dark = false, lang = "en-US" } = {}) {
             // 0 dark, 1 light: the scheme the page sees, as a user's system setting would.
             "layout.css.prefers-color-scheme.content-override": dark ? 0 : 1,
             "dom.events.asyncClipboard.clipboardItem": true,
+            "dom.storage.enabled": storage,
         },
     });
 }
@@ -126,7 +129,28 @@ export async function openPage(browser, { width = 1280, height = 800, dark = fal
                 window.__lastClipboard = text;
             };
         }
+        // A file the page hands the user (its download) is kept here, as base64, and not saved.
+        const keep = URL.createObjectURL.bind(URL);
+        const blobs = new Map();
+        URL.createObjectURL = (blob) => {
+            const url = keep(blob);
+            blobs.set(url, blob);
+            return url;
+        };
+        const click = HTMLAnchorElement.prototype.click;
+        HTMLAnchorElement.prototype.click = function () {
+            if (!this.download || !blobs.has(this.href)) return click.call(this);
+            const reader = new FileReader();
+            reader.onload = () => (window.__lastDownload = { name: this.download, base64: reader.result.split(",")[1] });
+            reader.readAsDataURL(blobs.get(this.href));
+        };
     }, languages ?? null);
+    if (browser.__name === "chromium" && browser.__storage === false) {
+        // What Chromium does with its cookies blocked: localStorage throws.
+        await page.evaluateOnNewDocument(() => Object.defineProperty(window, "localStorage", {
+            get: () => { throw new DOMException("Access is denied for this document.", "SecurityError"); },
+        }));
+    }
     await page.setViewport({ width, height });
     if (dark && browser.__name === "chromium") {
         await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
@@ -152,6 +176,7 @@ export async function reload(page, url) {
 export async function launchNamed(name, options) {
     const browser = await launch(name, options);
     browser.__name = name;
+    browser.__storage = options?.storage ?? true;
     return browser;
 }
 

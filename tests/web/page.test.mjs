@@ -9,6 +9,7 @@ import {
     menuPathTo, messageBox, openDialogs, openFormFromMenu, openPage, press, settle, stopSite,
     typeInto,
 } from "./harness.mjs";
+import { kWords } from "../../web/page-words.js";
 
 after(stopSite);
 if (kFixture) console.log("# the site is built from the test doubles (scripts/web --fixture): the core's numbers go unchecked");
@@ -32,9 +33,13 @@ for (const name of kPuppeteerBrowsers) {
                 status: [...document.querySelectorAll(".status-panel")].map((s) => s.textContent),
             }));
             assert.equal(shown.title, kForms.main.caption);
-            assert.deepEqual(shown.menus, kForms.main.menus.map((m) => [m.name, captionText(m.caption)]));
-            assert.deepEqual(shown.items, kForms.main.menus.flatMap((m) =>
-                m.items.filter((i) => !i.separator).map((i) => [i.name, captionText(i.caption) + (i.shortcut ?? "")])));
+            // The desktop's menus and items as they are, then the page's own menu.
+            const desktopMenus = kForms.main.menus.length;
+            assert.deepEqual(shown.menus.slice(0, desktopMenus), kForms.main.menus.map((m) => [m.name, captionText(m.caption)]));
+            assert.deepEqual(shown.menus.slice(desktopMenus), [["MnuPageLog", captionText(kWords.logMenu)]]);
+            const desktopItems = kForms.main.menus.flatMap((m) =>
+                m.items.filter((i) => !i.separator).map((i) => [i.name, captionText(i.caption) + (i.shortcut ?? "")]));
+            assert.deepEqual(shown.items, [...desktopItems, ["MnuHistory", captionText(kWords.historyItem)]]);
             assert.equal(shown.memo, kForms.main.memo.lines.join("\n"));
             assert.equal(shown.memoName, kForms.main.memo.accessibleName);
             assert.deepEqual(shown.status, kForms.main.status);

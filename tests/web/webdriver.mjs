@@ -255,8 +255,9 @@ class WebDriverElement {
 
 // MiniBrowser full-screen on a display of its own, with one page; dark: its dark scheme.
 class WebKitBrowser {
-    constructor({ dark }) {
+    constructor({ dark, storage }) {
         this.dark = dark;
+        this.storage = storage;
         this.page = new WebDriverPage(this);
     }
 
@@ -270,7 +271,8 @@ class WebKitBrowser {
         this.processes = [driver, windows, xvfb];
         this.url = `http://127.0.0.1:${port}`;
         await waitForDriver(this.url, Date.now() + 20000);
-        const args = ["--automation", "--full-screen", ...(this.dark ? ["--dark-mode"] : [])];
+        const args = ["--automation", "--full-screen", ...(this.dark ? ["--dark-mode"] : []),
+            ...(this.storage === false ? ["--enable-html5-local-storage=false"] : [])];
         const created = await this.request("POST", "/session", { capabilities: { alwaysMatch: {
             "webkitgtk:browserOptions": { binary: kMiniBrowser, args },
         } } });
@@ -319,9 +321,10 @@ class WebKitBrowser {
     }
 }
 
-export async function launchWebKit({ dark = false } = {}) {
+// storage false: the page gets no localStorage (WebKit's own setting).
+export async function launchWebKit({ dark = false, storage = true } = {}) {
     if (!kMiniBrowser) throw new Error("WebKitGTK's MiniBrowser is not installed (libwebkit2gtk-4.1-0)");
-    const browser = new WebKitBrowser({ dark });
+    const browser = new WebKitBrowser({ dark, storage });
     try {
         await browser.start(1280, 800);
     } catch (error) {

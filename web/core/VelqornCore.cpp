@@ -10,6 +10,9 @@
 //   create(form, state)           what the form shows once built
 //   open(form, state)             what the form shows each time it is opened
 //   press(form, button, state)    what pressing the button shows
+//   qrCode(text)                  the QR code of text (a link): {size, dark}, dark a
+//                                 Uint8Array of size × size modules row by row, 1 for dark;
+//                                 a text too long for a QR code throws
 //
 // A state is {edits: {name: text}, checks: {name: bool}, memo: [line]}. What a form shows is
 // an array of steps, to be shown in order, each box before the steps after it:
@@ -20,10 +23,12 @@
 #include "shell/forms/FormList.h"
 #include "shell/number/Arithmetic.h"
 #include "shell/number/DecimalSeparator.h"
+#include "web/core/QrCode.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <memory>
@@ -209,6 +214,22 @@ void SetSeparator(const std::string& symbol) {
     ThrowLastError();
 }
 
+val QrCode(const std::string& text) {
+    try {
+        const TQrCode code = QrCodeOf(text);
+        const std::vector<std::uint8_t> dark(code.dark.begin(), code.dark.end());
+        val made = val::object();
+        made.set("size", code.size);
+        // A copy that JavaScript owns: the view lasts only while the vector does.
+        made.set("dark", val(emscripten::typed_memory_view(dark.size(), dark.data()))
+                             .call<val>("slice"));
+        return made;
+    } catch (const std::length_error&) {
+        lastError = "qrCode: no QR code holds this text (too long, or a NUL in it)";
+    }
+    ThrowLastError();
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(velqorn_core) {
@@ -217,4 +238,5 @@ EMSCRIPTEN_BINDINGS(velqorn_core) {
     emscripten::function("create", &Create);
     emscripten::function("open", &Open);
     emscripten::function("press", &Press);
+    emscripten::function("qrCode", &QrCode);
 }

@@ -365,3 +365,32 @@ test("with the decimal comma", async (t) => {
         assert.deepEqual(out.edits, { EditM: "2", EditV: "2.5", EditP: "5", EditEv: "1" });
     });
 });
+
+// ---- the QR code of a link ------------------------------------------------------------
+
+test("the QR code of a text", async (t) => {
+    const core = await fresh();
+    const link = "file:///media/usb/velqorn.html#f=FrmCalcV&EditYuanZhuiR=%E5%9C%86";
+    await t.test("a square of 17 + 4 × version modules with the three finder patterns", () => {
+        const { size, dark } = core.qrCode(link);
+        assert.ok(size >= 21 && size <= 177 && (size - 17) % 4 === 0, `size ${size}`);
+        assert.equal(dark.length, size * size);
+        const at = (x, y) => dark[y * size + x] === 1;
+        // A finder: a dark ring of 7 × 7, a light ring inside it, a dark 3 × 3 at its heart.
+        for (const [left, top] of [[0, 0], [size - 7, 0], [0, size - 7]]) {
+            for (let y = 0; y < 7; y++) {
+                for (let x = 0; x < 7; x++) {
+                    const ring = Math.max(Math.abs(x - 3), Math.abs(y - 3));
+                    assert.equal(at(left + x, top + y), ring !== 2, `finder at ${left},${top}: ${x},${y}`);
+                }
+            }
+        }
+    });
+    // The standard's capacity in bytes at version 40 with correction level M: 2,331.
+    await t.test("the largest version's capacity is the limit, and past it an Error", () => {
+        assert.equal(core.qrCode("a".repeat(2331)).size, 177);
+        assert.throws(() => core.qrCode("a".repeat(2332)), /no QR code holds this text/);
+        assert.throws(() => core.qrCode("a\0b"), /no QR code holds this text/);
+        assert.equal(core.qrCode(link).size > 0, true, "the core goes on");
+    });
+});
