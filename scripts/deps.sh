@@ -177,8 +177,10 @@ VELQORN_ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user dpkg-dev file qt6-base-d
 # emscripten and the Node.js that runs its output; GoogleTest's sources, built for WebAssembly;
 # CMake and Ninja; and what unpacks and builds Debian's GMP and MPFR sources for WebAssembly:
 # dpkg-source (dpkg-dev, which brings make and patch) and a native C compiler for the tools
-# that make GMP's tables.
-VELQORN_WEB_PACKAGES=(emscripten nodejs googletest cmake ninja-build dpkg-dev gcc libc6-dev)
+# that make GMP's tables; acorn, with which the single file's build parses the page's modules
+# (emscripten's own tools use it too).
+VELQORN_WEB_PACKAGES=(emscripten nodejs node-acorn googletest cmake ninja-build dpkg-dev gcc
+    libc6-dev)
 
 # What the browser tests of the page need (scripts/web-page-test): Debian's Chromium and
 # Firefox ESR, driven headless by puppeteer-core (Firefox over WebDriver BiDi), and WebKit

@@ -12,9 +12,16 @@ import { createRequire } from "node:module";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 
-// Debian's acorn, which Debian's emscripten runs its own tools with (NODE_PATH names its
-// folder: scripts/web-deps.sh).
-const acorn = createRequire(import.meta.url)("acorn");
+// Debian's acorn (node-acorn), which Debian's emscripten runs its own tools with: found as
+// NODE_PATH finds it (scripts/web-deps.sh), else where Debian puts it.
+const acorn = (() => {
+    const require = createRequire(import.meta.url);
+    try {
+        return require("acorn");
+    } catch {
+        return require("/usr/share/nodejs/acorn");
+    }
+})();
 
 const { values: args } = parseArgs({ options: { site: { type: "string" }, out: { type: "string" } } });
 if (!args.site || !args.out) throw new Error("single-file: --site SITE --out FILE");

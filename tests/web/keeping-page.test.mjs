@@ -21,8 +21,8 @@ after(stopSite);
 // page in docs/screenshots/.
 after(() => {
     if (process.env.VELQORN_WEB_SCREENSHOTS !== "docs" || !kBrowsers.includes("chromium")) return;
-    for (const view of ["history", "qr-code"]) {
-        copyFileSync(join(kShots, `chromium-${view}.png`), join(kSource, `docs/screenshots/web-${view}.png`));
+    for (const view of ["history", `qr-code-${kCalculators[0].name}`]) {
+        copyFileSync(join(kShots, `chromium-${view}.png`), join(kSource, `docs/screenshots/web-${view.replace(/-Frm.*/, "")}.png`));
     }
 });
 
@@ -52,14 +52,13 @@ async function putTexts(page, formName, texts) {
 }
 
 // The QR view of the open calculator: its link as the view writes it, and what zbarimg reads
-// from a screenshot of its code.
-async function qrCodeOf(page, formName, name, { keepShot = false } = {}) {
+// from a screenshot of the screen, as a phone's camera sees it.
+async function qrCodeOf(page, formName, name) {
     await clickOn(page, `dialog[data-name="${formName}"] button[data-tool="qr-code"]`);
     await page.waitForSelector('dialog[data-name="QrCode"][open] canvas');
-    if (keepShot) await page.screenshot({ path: join(kShots, `${name}-qr-code.png`) });
     const link = await page.evaluate(() => document.querySelector('dialog[data-name="QrCode"] .qr-link').value);
-    const shot = join(folder, `${name}-${formName}.png`);
-    await (await page.$('dialog[data-name="QrCode"] canvas')).screenshot({ path: shot });
+    const shot = join(kShots, `${name}-qr-code-${formName}.png`);
+    await page.screenshot({ path: shot });
     const read = execFileSync("zbarimg", ["--quiet", "--raw", "-Sbinary", shot]).toString("utf8").replace(/\n$/, "");
     await clickOn(page, 'dialog[data-name="QrCode"] button[data-name="Close"]');
     await page.waitForFunction(() => !document.querySelector('dialog[data-name="QrCode"]'));
@@ -98,17 +97,19 @@ for (const name of kBrowsers) {
         });
         after(async () => browser?.close());
 
+        // Every calculator on the site; the single file makes its links the same way, and one
+        // calculator shows that it opens them.
         for (const where of ["the site", "the single file"]) {
-            test(`in ${where}, each calculator's link and its QR code open the same texts again`, async () => {
+            const forms = where === "the site" ? kCalculators : kCalculators.slice(0, 1);
+            test(`in ${where}, ${forms.length > 1 ? "each calculator's" : "a calculator's"} link and its QR code open the same texts again`, async () => {
                 const address = where === "the site" ? url : kSingleFileUrl;
-                for (const form of kCalculators) {
+                for (const form of forms) {
                     await visit(page, address);
                     faults.length = 0;
                     await openFormFromMenu(page, form.name);
                     const texts = textsFor(form);
                     await putTexts(page, form.name, texts);
-                    const keepShot = where === "the site" && form === kCalculators[0];
-                    const { link, read } = await qrCodeOf(page, form.name, name, { keepShot });
+                    const { link, read } = await qrCodeOf(page, form.name, name);
                     assert.equal(read, link, `${form.name}: the QR code reads as the link`);
                     assert.ok(link.startsWith(`${address}#f=${form.name}&`), `${form.name}: ${link}`);
                     await visit(page, link);

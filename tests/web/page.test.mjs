@@ -145,7 +145,8 @@ for (const name of kPuppeteerBrowsers) {
             // A tab bar is focused on its chosen tab, which stands for the whole page control.
             const focusedControl = () => page.evaluate(() => {
                 const el = document.activeElement;
-                return el?.getAttribute("role") === "tab" ? el.closest(".tabs").dataset.name : el?.dataset.name ?? null;
+                if (el?.getAttribute("role") === "tab") return el.closest(".tabs").dataset.name;
+                return el?.dataset.name ?? (el?.dataset.tool ? `tool:${el.dataset.tool}` : null);
             });
             const [first, second] = kForms.main.menus;
             // Alt+key opens the menu on its first item; the arrows walk it and the bar.
@@ -166,15 +167,17 @@ for (const name of kPuppeteerBrowsers) {
             await page.keyboard.press("Enter");
             const form = formNamed(item.opens);
             await page.waitForSelector(`dialog[data-name="${form.name}"][open]`);
-            // Tab walks the desktop's tab order, from the first control in it.
+            // Tab walks the desktop's tab order, from the first control in it, then the page's
+            // own tools below the form.
             const focusable = form.tabOrder.filter((n) =>
                 !["group", "panel", "label", "image"].includes(form.controls.find((c) => c.name === n)?.kind));
+            const tools = ["tool:copy-link", "tool:qr-code"];
             const chain = [];
-            for (let i = 0; i < focusable.length + 1; i++) {
+            for (let i = 0; i < focusable.length + tools.length + 1; i++) {
                 chain.push(await focusedControl());
                 await page.keyboard.press("Tab");
             }
-            assert.deepEqual(chain, [...focusable, focusable[0]]);
+            assert.deepEqual(chain, [...focusable, ...tools, focusable[0]]);
             await page.keyboard.down("Shift");
             await page.keyboard.press("Tab");
             await page.keyboard.up("Shift");
