@@ -10,6 +10,8 @@ import { historyCsv, localTime } from "./history-csv.js";
 import { showMessageBox } from "./message-box.js";
 import { kWords } from "./page-words.js";
 
+// A screenful first, to open at once however long the history; then larger batches.
+const kFirstBatch = 25;
 const kBatch = 100;
 
 export class HistoryView {
@@ -94,7 +96,7 @@ export class HistoryView {
     showMore() {
         this.list.querySelector(".history-more")?.remove();
         const entries = this.store.entries;
-        const end = Math.min(entries.length, this.shown + kBatch);
+        const end = Math.min(entries.length, this.shown + (this.shown === 0 ? kFirstBatch : kBatch));
         const items = [];
         for (let i = this.shown; i < end; i++) items.push(this.item(entries[entries.length - 1 - i]));
         this.list.append(...items);
