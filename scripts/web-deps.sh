@@ -558,12 +558,13 @@ velqorn_web_qrcodegen() {
 
 # Fetches the source package $2 in the version $3 into $1/source with apt-get source and
 # prints the folder it is unpacked in. The archive here may lack the Debian part of this small
-# package (seen: its debian.tar.xz answered 404 while its signed lists name it); the library
-# is its upstream tarball's, which the Debian part only packages. Then that tarball, which apt
-# fetched and checked against the signed lists, is unpacked alone, once more checked against
-# the package's .dsc, and the log says so.
+# package (seen: the .dsc and the debian.tar.xz of Debian 13's answered 404 while its signed
+# lists name them); the library is its upstream tarball's, which the Debian part only
+# packages. Then that tarball, which apt fetched and checked against the signed lists, is
+# unpacked alone, its SHA-256 once more found beside its name in those lists, and the log says
+# so.
 velqorn_web_qrcodegen_source() {
-    local work=$1 name=$2 version=$3 upstream dsc orig
+    local work=$1 name=$2 version=$3 upstream orig listed
     upstream=${version#*:} && upstream=${upstream%-*}
     mkdir -p "$work/source"
     echo "Fetching and unpacking Debian's sources: $name=$version" >&2
@@ -572,17 +573,17 @@ velqorn_web_qrcodegen_source() {
         velqorn_web_unpacked "$work/source" "$name"
         return
     fi
-    dsc=$(find "$work/source" -maxdepth 1 -name "${name}_*.dsc" | head -n 1)
     orig=$(find "$work/source" -maxdepth 1 -name "${name}_${upstream}.orig.tar.*" | head -n 1)
-    if [ -z "$dsc" ] || [ -z "$orig" ] ||
-        ! grep -q "^ $(sha256sum "$orig" | cut -d' ' -f1) [0-9]* ${orig##*/}\$" "$dsc"; then
+    listed=$(velqorn_web_apt apt-cache showsrc --only-source "$name" 2>/dev/null) || listed=''
+    if [ -z "$orig" ] ||
+        ! grep -q "^ $(sha256sum "$orig" | cut -d' ' -f1) [0-9]* ${orig##*/}\$" <<<"$listed"; then
         velqorn_web_failed_fetches "$work/source.log" >&2
         echo "Fetching Debian's sources of $name=$version failed." >&2
         return 1
     fi
     velqorn_web_failed_fetches "$work/source.log" >&2
     echo "The archive did not deliver $name's Debian part: building its upstream tarball" \
-        "${orig##*/}, checked against the signed lists and the .dsc" >&2
+        "${orig##*/}, checked against the signed lists" >&2
     mkdir -p "$work/source/$name-$upstream"
     tar -xf "$orig" -C "$work/source/$name-$upstream" --strip-components=1 || return
     echo "$work/source/$name-$upstream"
