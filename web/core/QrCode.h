@@ -8,8 +8,8 @@
 #include <vector>
 
 struct TQrCode {
-    int size = 0;                // modules on a side, without the quiet zone
-    std::vector<bool> dark;      // row by row, size × size
+    int size = 0;           // modules on a side, without the quiet zone
+    std::vector<bool> dark; // row by row, size × size
 };
 
 TQrCode QrCodeOf(const std::string& text);

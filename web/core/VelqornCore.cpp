@@ -221,8 +221,8 @@ val QrCode(const std::string& text) {
         val made = val::object();
         made.set("size", code.size);
         // A copy that JavaScript owns: the view lasts only while the vector does.
-        made.set("dark", val(emscripten::typed_memory_view(dark.size(), dark.data()))
-                             .call<val>("slice"));
+        made.set("dark",
+                 val(emscripten::typed_memory_view(dark.size(), dark.data())).call<val>("slice"));
         return made;
     } catch (const std::length_error&) {
         lastError = "qrCode: no QR code holds this text (too long, or a NUL in it)";
