@@ -61,6 +61,26 @@ for (const name of kBrowsers) {
                 assert.deepEqual(faults, []);
                 await page.close();
             });
+
+            test("the page's own views: a link's QR code, the history and its question", async () => {
+                const { page, faults } = await openPage(browser, { dark });
+                const form = kCalculators[0];
+                await openFormFromMenu(page, form.name);
+                await press(page, form.name, commandButtons(form)[0].name);
+                await clickOn(page, `dialog[data-name="${form.name}"] button[data-tool="qr-code"]`);
+                await page.waitForSelector('dialog[data-name="QrCode"][open]');
+                assert.deepEqual(await violations(page), [], "the QR code");
+                await page.keyboard.press("Escape");
+                await page.keyboard.press("Escape");
+                await clickOn(page, '[data-name="MnuPageLog"]');
+                await clickOn(page, '[data-name="MnuHistory"]');
+                await page.waitForSelector('dialog[data-name="History"][open] .history-entry');
+                assert.deepEqual(await violations(page), [], "the history");
+                await clickOn(page, 'dialog[data-name="History"] button[data-tool="clear"]');
+                assert.deepEqual(await violations(page), [], "the question");
+                assert.deepEqual(faults, []);
+                await page.close();
+            });
         });
     }
 }

@@ -65,6 +65,22 @@ async function qrCodeOf(page, formName, name) {
     return { link, read };
 }
 
+// 复制链接 pressed: the link it put on the clipboard, and it says so beside the tools; null
+// where the browser refused the clipboard (its box closed).
+async function copiedLink(page, formName) {
+    await page.evaluate(() => (window.__lastClipboard = undefined));
+    await clickOn(page, `dialog[data-name="${formName}"] button[data-tool="copy-link"]`);
+    await settle(page);
+    const box = await messageBox(page);
+    if (box) {
+        assert.equal(box.text, kWords.clipboardFailed);
+        await closeMessageBox(page);
+        return null;
+    }
+    assert.equal(await page.evaluate((formName) => document.querySelector(`dialog[data-name="${formName}"] .tool-status`)?.textContent, formName), kWords.linkCopied);
+    return page.evaluate(() => window.__lastClipboard ?? null);
+}
+
 async function openHistory(page) {
     await clickOn(page, '[data-name="MnuPageLog"]');
     await clickOn(page, '[data-name="MnuHistory"]');
@@ -109,8 +125,11 @@ for (const name of kBrowsers) {
                     await openFormFromMenu(page, form.name);
                     const texts = textsFor(form);
                     await putTexts(page, form.name, texts);
+                    const copied = await copiedLink(page, form.name);
                     const { link, read } = await qrCodeOf(page, form.name, name);
                     assert.equal(read, link, `${form.name}: the QR code reads as the link`);
+                    if (copied !== null) assert.equal(copied, link, `${form.name}: the copied link`);
+                    else assert.equal(name, "webkit", "only WebKit refuses the clipboard to a driven click");
                     assert.ok(link.startsWith(`${address}#f=${form.name}&`), `${form.name}: ${link}`);
                     await visit(page, link);
                     assert.equal(await openForm(page), form.name);

@@ -146,11 +146,14 @@ async function storeHolds(page, build) {
 // network reaches, fail then too.
 for (const name of kBrowsers) test(`in ${name}, a new build takes the old one's place whole, online and offline; a broken one never does`, { skip: kFixture && "a site of test doubles" }, async (t) => {
     const [a, b, broken] = [markedBuild("A"), markedBuild("B"), markedBuild("C", { without: ["velqorn-core.wasm"] })];
-    const scenario = async (name, steps) => {
-        await t.test(name, async () => {
+    const scenario = async (title, steps) => {
+        await t.test(title, async () => {
             let serving = a;
             const { server, url } = await serveSite(() => serving);
-            const browser = await launchNamed(name);
+            const browser = await launchNamed(name).catch((error) => {
+                server.close();
+                throw error;
+            });
             const site = {
                 serve: (folder) => (serving = folder),
                 offline: () => {
