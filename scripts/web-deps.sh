@@ -542,18 +542,19 @@ velqorn_web_qrcodegen() {
     work=$(velqorn_web_work_folder)
     source=$(velqorn_web_qrcodegen_source "$work" "$name" "$version") || return
     staging=$work/staging$VELQORN_WASM_QRCODEGEN
-    mkdir -p "$staging/include" "$staging/lib"
-    # shellcheck disable=SC2086 # the flags are words
-    if (emcc $VELQORN_WASM_CFLAGS -DNDEBUG -std=c99 -c "$source/c/qrcodegen.c" -o "$work/qrcodegen.o" &&
+    velqorn_web_build_into qrcodegen "$work" "$staging" "$VELQORN_WASM_QRCODEGEN" \
+        velqorn_web_compile_qrcodegen "$work" "$source" "$staging"
+}
+
+# Compiles qrcodegen's C flavour from the source folder $2 in the work folder $1 into a
+# static library, installed with its header into the folder $3.
+velqorn_web_compile_qrcodegen() {
+    local work=$1 source=$2 staging=$3
+    mkdir -p "$staging/include" "$staging/lib" &&
+        # shellcheck disable=SC2086 # the flags are words
+        emcc $VELQORN_WASM_CFLAGS -DNDEBUG -std=c99 -c "$source/c/qrcodegen.c" -o "$work/qrcodegen.o" &&
         emar rcs "$staging/lib/libqrcodegen.a" "$work/qrcodegen.o" &&
-        cp "$source/c/qrcodegen.h" "$staging/include/") >"$work/qrcodegen.log" 2>&1; then
-        mv "$staging" "$VELQORN_WASM_QRCODEGEN"
-        rm -rf "$work"
-    else
-        tail -n 40 "$work/qrcodegen.log" >&2
-        echo "Building qrcodegen for WebAssembly failed; the log is in $work" >&2
-        return 1
-    fi
+        cp "$source/c/qrcodegen.h" "$staging/include/"
 }
 
 # Fetches the source package $2 in the version $3 into $1/source with apt-get source and
@@ -603,17 +604,34 @@ velqorn_web_googletest() {
     [ -d "$VELQORN_WASM_GOOGLETEST" ] && return 0
     local work
     work=$(velqorn_web_work_folder)
-    if (emcmake cmake -S /usr/src/googletest -B "$work/build" -G Ninja -Wno-dev \
+    velqorn_web_build_into GoogleTest "$work" "$work/staging$VELQORN_WASM_GOOGLETEST" \
+        "$VELQORN_WASM_GOOGLETEST" velqorn_web_compile_googletest "$work"
+}
+
+# Builds GoogleTest in the work folder $1 and installs it into $1/staging.
+velqorn_web_compile_googletest() {
+    local work=$1
+    emcmake cmake -S /usr/src/googletest -B "$work/build" -G Ninja -Wno-dev \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="$VELQORN_WASM_CFLAGS -DNDEBUG" \
         -DCMAKE_CXX_FLAGS="-fexceptions" -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=ON \
         -DCMAKE_INSTALL_PREFIX="$VELQORN_WASM_GOOGLETEST" &&
         cmake --build "$work/build" &&
-        DESTDIR="$work/staging" cmake --install "$work/build") >"$work/googletest.log" 2>&1; then
-        mv "$work/staging$VELQORN_WASM_GOOGLETEST" "$VELQORN_WASM_GOOGLETEST"
+        DESTDIR="$work/staging" cmake --install "$work/build"
+}
+
+# Runs the build "$@" that follows the library's name $1, the work folder $2, the folder $3
+# the build installs into and the library's own folder $4, with its output in the work
+# folder's log. When it passes, renames the installed folder into place and removes the work
+# folder; when it fails, shows the log's end and keeps the work folder for a look.
+velqorn_web_build_into() {
+    local name=$1 work=$2 staging=$3 final=$4
+    shift 4
+    if "$@" >"$work/$name.log" 2>&1; then
+        mv "$staging" "$final"
         rm -rf "$work"
     else
-        tail -n 40 "$work/googletest.log" >&2
-        echo "Building GoogleTest for WebAssembly failed; the log is in $work" >&2
+        tail -n 40 "$work/$name.log" >&2
+        echo "Building $name for WebAssembly failed; the log is in $work" >&2
         return 1
     fi
 }

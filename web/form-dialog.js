@@ -9,6 +9,7 @@ import { buildControls } from "./controls.js";
 import { keyOfEvent } from "./access-key.js";
 import { showMessageBox } from "./message-box.js";
 import { chooseLayout } from "./layout.js";
+import { addTool, titledDialog, toolRow } from "./page-dialog.js";
 import { kWords } from "./page-words.js";
 
 export class FormDialog {
@@ -28,14 +29,10 @@ export class FormDialog {
         // A form whose every button closes it (the About box) is none of the core's.
         this.computes = form.controls.some((c) => c.kind === "button" && !c.closes);
         this.commands = new Set(this.computes ? safeButtons(core, form.name) : []);
-        this.dialog = document.createElement("dialog");
-        this.dialog.className = "form";
-        this.dialog.dataset.name = form.name;
-        const heading = document.createElement("h2");
-        heading.className = "title-bar";
-        heading.id = `${form.name}-caption`;
-        heading.textContent = form.caption ?? "";
-        this.dialog.setAttribute("aria-labelledby", heading.id);
+        const { dialog, heading } = titledDialog({
+            className: "form", name: form.name, headingId: `${form.name}-caption`, caption: form.caption ?? "",
+        });
+        this.dialog = dialog;
         this.body = document.createElement("div");
         this.body.className = "form-body";
         this.body.style.setProperty("--width", String(form.width ?? 0));
@@ -61,18 +58,9 @@ export class FormDialog {
 
     // The page's tools, in a row below the form: its own buttons, none of the desktop's.
     buildTools() {
-        const tools = document.createElement("div");
-        tools.className = "page-tools";
-        const tool = (caption, name, action) => {
-            const button = document.createElement("button");
-            button.type = "button";
-            button.textContent = caption;
-            button.dataset.tool = name;
-            button.addEventListener("click", () => action(this));
-            tools.append(button);
-        };
-        tool(kWords.copyLink, "copy-link", (dialog) => this.page.copyLink?.(dialog));
-        tool(kWords.showQrCode, "qr-code", (dialog) => this.page.showQrCode?.(dialog));
+        const tools = toolRow();
+        addTool(tools, kWords.copyLink, "copy-link", () => this.page.copyLink?.(this));
+        addTool(tools, kWords.showQrCode, "qr-code", () => this.page.showQrCode?.(this));
         this.dialog.append(tools);
         return tools;
     }

@@ -8,6 +8,7 @@ import { writeClipboard } from "./clipboard.js";
 import { historyCaptions } from "./history-captions.js";
 import { historyCsv, localTime } from "./history-csv.js";
 import { showMessageBox } from "./message-box.js";
+import { addTool, titledDialog, toolRow } from "./page-dialog.js";
 import { kWords } from "./page-words.js";
 
 // A screenful first, to open at once however long the history; then larger batches.
@@ -23,25 +24,11 @@ export class HistoryView {
     }
 
     async open() {
-        const dialog = document.createElement("dialog");
-        dialog.className = "history-view";
-        dialog.dataset.name = "History";
-        const heading = document.createElement("h2");
-        heading.className = "title-bar";
-        heading.id = "history-caption";
-        heading.textContent = kWords.historyTitle;
-        dialog.setAttribute("aria-labelledby", heading.id);
-        const toolbar = document.createElement("div");
-        toolbar.className = "page-tools";
-        const tool = (caption, name, action) => {
-            const button = document.createElement("button");
-            button.type = "button";
-            button.textContent = caption;
-            button.dataset.tool = name;
-            button.addEventListener("click", action);
-            toolbar.append(button);
-            return button;
-        };
+        const { dialog, heading } = titledDialog({
+            className: "history-view", name: "History", headingId: "history-caption", caption: kWords.historyTitle,
+        });
+        const toolbar = toolRow();
+        const tool = (caption, name, action) => addTool(toolbar, caption, name, action);
         this.notices = document.createElement("div");
         this.notices.className = "history-notices";
         this.list = document.createElement("ol");

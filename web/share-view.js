@@ -3,6 +3,7 @@
 // makes the code (qrCode); the page only paints its modules.
 import { writeClipboard } from "./clipboard.js";
 import { showMessageBox } from "./message-box.js";
+import { titledDialog } from "./page-dialog.js";
 import { kWords } from "./page-words.js";
 import { linkTo } from "./share-link.js";
 
@@ -50,14 +51,9 @@ export async function showQrCode(dialog, core, title) {
         await showMessageBox({ caption: title, text: kWords.qrTooLong, kind: "error" });
         return;
     }
-    const view = document.createElement("dialog");
-    view.className = "qr-view";
-    view.dataset.name = "QrCode";
-    const heading = document.createElement("h2");
-    heading.className = "title-bar";
-    heading.id = "qr-view-caption";
-    heading.textContent = kWords.qrTitle;
-    view.setAttribute("aria-labelledby", heading.id);
+    const { dialog: view, heading } = titledDialog({
+        className: "qr-view", name: "QrCode", headingId: "qr-view-caption", caption: kWords.qrTitle,
+    });
     const canvas = paint(code);
     canvas.setAttribute("role", "img");
     canvas.setAttribute("aria-label", `${kWords.qrTitle}: ${link}`);
