@@ -120,10 +120,13 @@ async function historyTimes(browser, url) {
     const page = await browser.newPage();
     await page.goto(url);
     await page.waitForSelector("html[data-ready]");
-    const cone = kForms.forms.find((f) => f.name === "FrmCalcV");
-    const edits = Object.fromEntries(cone.controls.filter((c) => c.kind === "edit").map((c) => [c.name, c.text ?? ""]));
-    const button = cone.controls.find((c) => c.kind === "button" && !c.closes).name;
-    const result = await page.evaluate(async (count, runs, edits, button) => {
+    // Entries of the first listed form's, each with another text in its last edit.
+    const form = kForms.forms.find((f) => f.name === kFirst);
+    const editControls = form.controls.filter((c) => c.kind === "edit");
+    const edits = Object.fromEntries(editControls.map((c) => [c.name, c.text ?? ""]));
+    const changed = editControls.at(-1).name;
+    const button = form.controls.find((c) => c.kind === "button" && !c.closes).name;
+    const result = await page.evaluate(async (count, runs, formName, edits, changed, button) => {
         localStorage.clear();
         const { HistoryStore } = await import("./history-store.js");
         const { HistoryView } = await import("./history-view.js");
@@ -135,8 +138,8 @@ async function historyTimes(browser, url) {
         for (let n = 0; n < count; n += 100) {
             const started = performance.now();
             for (let i = n; i < n + 100; ++i) {
-                const after = { ...edits, EditYuanZhuiV: `${i}.0471975511966` };
-                store.append({ time: Date.now(), form: "FrmCalcV", button, before: edits, after, messages: [] });
+                const after = { ...edits, [changed]: `${i}.0471975511966` };
+                store.append({ time: Date.now(), form: formName, button, before: edits, after, messages: [] });
             }
             appends.push((performance.now() - started) / 100);
         }
@@ -163,7 +166,7 @@ async function historyTimes(browser, url) {
         }
         localStorage.clear();
         return { kept, appendMs: median(appends), openMs: median(opens), exportMs: median(exports) };
-    }, kHistoryEntries, kRuns, edits, button);
+    }, kHistoryEntries, kRuns, form.name, edits, changed, button);
     await page.close();
     return result;
 }
