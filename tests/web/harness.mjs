@@ -165,6 +165,16 @@ export async function openPage(browser, { width = 1280, height = 800, dark = fal
     return { page, faults };
 }
 
+// Waits until the offline store's worker, which a first visit to the served site installs in
+// the background, controls the page: tests that are not about the store then run on the site
+// as every visit after the first finds it, and the worker's activation, which holds the
+// site's navigations while it lasts, falls before them, not among them at a moment that the
+// machine's load decides. A browser without service workers has nothing to wait for.
+export async function offlineStoreInstalled(page) {
+    await page.waitForFunction(() => !("serviceWorker" in navigator) || navigator.serviceWorker.controller !== null,
+        { timeout: 30000, polling: 100 });
+}
+
 // The site loaded afresh in a tab openPage made, as a new visit: a new document, a new core.
 // Quicker than a new tab, which costs Firefox most of a second; the faults go on being
 // recorded into the same list.

@@ -4,7 +4,7 @@
 // build taking the place of the one before it whole or not at all.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, unlinkSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, unlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, relative, sep } from "node:path";
 import { after, test } from "node:test";
@@ -111,7 +111,7 @@ function markedBuild(mark, options) {
     if (!kMarkedBuilds.has(mark)) kMarkedBuilds.set(mark, assembleMarked(mark, options));
     return kMarkedBuilds.get(mark);
 }
-function assembleMarked(mark, { without = [] } = {}) {
+function assembleMarked(mark, { without = [], activationMs = 0 } = {}) {
     const source = join(kBuilds, `source-${mark}`);
     cpSync(join(kSource, "web"), join(source, "web"), { recursive: true });
     symlinkSync(join(kSource, "help"), join(source, "help"));
@@ -122,6 +122,14 @@ function assembleMarked(mark, { without = [] } = {}) {
     execFileSync(process.execPath, [join(kSource, "tools/assemble-site.mjs"), "--source", source,
         "--forms", join(built, "web/core/forms"), "--core", join(built, "web/core"), "--out", site]);
     for (const file of without) unlinkSync(join(site, file));
+    if (activationMs) {
+        // Its worker's activation lasts as long as a slow machine's might.
+        const sw = readFileSync(join(site, "sw.js"), "utf8");
+        const held = sw.replace("await self.clients.claim();",
+            `await new Promise((held) => setTimeout(held, ${activationMs}));\n        await self.clients.claim();`);
+        assert.notEqual(held, sw, "sw.js claims its pages where the test holds it");
+        writeFileSync(join(site, "sw.js"), held);
+    }
     return site;
 }
 
@@ -190,6 +198,13 @@ for (const name of kBrowsers) test(`in ${name}, a new build takes the old one's 
         await storeHolds(page, storeOf(a).build);
         site.offline();
         assert.deepEqual(await site.visit(page), whole("A", a));
+    });
+    await scenario("visits made while the worker activates wait for it, and load whole", async (page, site) => {
+        const slow = markedBuild("D", { activationMs: 3000 });
+        site.serve(slow);
+        await site.visit(page);
+        for (let visit = 0; visit < 4; ++visit) assert.deepEqual(await site.visit(page), whole("D", slow));
+        await storeHolds(page, storeOf(slow).build);
     });
     await scenario("a build that cannot be stored whole leaves the one before it", async (page, site) => {
         await site.visit(page);

@@ -8,8 +8,8 @@ import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-    closeMessageBox, kBrowsers, kFixture, kSource, launchNamed, messageBox, openFormFromMenu,
-    openPage, press, reload, setCheck, settle, stopSite, typeInto,
+    closeMessageBox, kBrowsers, kFixture, kSource, launchNamed, messageBox, offlineStoreInstalled,
+    openFormFromMenu, openPage, press, reload, setCheck, settle, stopSite, typeInto,
 } from "./harness.mjs";
 
 const kCases = process.env.VELQORN_WEB_CASES ?? join(kSource, "tests/cases/window-cases.json");
@@ -57,11 +57,13 @@ function shownByForm(page, formName) {
 export function replayWindowCases(target) {
     for (const name of kBrowsers) describe(`window cases in ${name}${target.where}`, { skip: skip || target.skip }, () => {
         // One tab for every case, each on a freshly loaded page, as the desktop replays each
-        // on a freshly started program.
+        // on a freshly started program; on the site, once its offline store is installed
+        // (what a first visit does meanwhile, site.test.mjs tests).
         let browser, page, faults;
         before(async () => {
             browser = await launchNamed(name);
             ({ page, faults } = await openPage(browser, { url: target.url }));
+            if (!target.url) await offlineStoreInstalled(page);
         });
         after(async () => browser?.close());
 
