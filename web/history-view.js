@@ -28,15 +28,14 @@ export class HistoryView {
             className: "history-view", name: "History", headingId: "history-caption", caption: kWords.historyTitle,
         });
         const toolbar = toolRow();
-        const tool = (caption, name, action) => addTool(toolbar, caption, name, action);
         this.notices = document.createElement("div");
         this.notices.className = "history-notices";
         this.list = document.createElement("ol");
         this.list.className = "history-list";
         this.list.setAttribute("aria-label", kWords.historyTitle);
-        tool(kWords.exportCsv, "export", () => this.exportCsv());
-        tool(kWords.clear, "clear", () => this.clear());
-        const close = tool(kWords.close, "close", () => dialog.close());
+        addTool(toolbar, kWords.exportCsv, "export", () => this.exportCsv());
+        addTool(toolbar, kWords.clear, "clear", () => this.clear());
+        const close = addTool(toolbar, kWords.close, "close", () => dialog.close());
         dialog.append(heading, toolbar, this.notices, this.list);
         document.body.append(dialog);
 
